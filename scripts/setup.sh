@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what the configurator needs from Debian's packages (only what is missing, with sudo when not
+# root), then configures and builds it in build/. Sourced by run.sh and test.sh; safe to run again.
+set -euo pipefail
+
+VTX73_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VTX73_BUILD=${VTX73_BUILD:-$VTX73_ROOT/build}
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
+    libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+if ((${#missing[@]})); then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$VTX73_ROOT" -B "$VTX73_BUILD" -G Ninja ${VTX73_CMAKE_ARGS:-}
+cmake --build "$VTX73_BUILD" --parallel "$(nproc)"
