@@ -1,5 +1,7 @@
 #include "CtlCommands.h"
 
+#include "CtlContext.h"
+#include "CtlSubcommands.h"
 #include "support/BuildInfo.h"
 
 #include <CLI/CLI.hpp>
@@ -13,30 +15,31 @@ struct SubcommandInfo
 {
     const char* name;
     const char* description;
+    CtlSetup setup; ///< null while the subcommand is not built yet
 };
 
 // Every subcommand the tool offers. Those without a handler yet say so and exit with the usage code.
 constexpr SubcommandInfo kSubcommands[] = {
-    {"new", "Create a default job file"},
-    {"get", "Print values of a job file by path"},
-    {"set", "Change values of a job file by path"},
-    {"validate", "Validate a job file and list its errors"},
-    {"encode", "Print the configuration packet sent for a job"},
-    {"decode", "Decode a configuration packet into a job file"},
-    {"frame", "Print the frame put on the wire for a payload"},
-    {"parse", "Parse received bytes into packets"},
-    {"report", "Write the configuration report of a controller"},
-    {"label", "Write the terminal label of a controller"},
-    {"definition", "Dump, pack or unpack program definition files"},
-    {"info", "Read a controller's version information"},
-    {"send", "Send a job's configuration to a controller"},
-    {"receive", "Receive a controller's configuration into a job file"},
-    {"events", "Read a controller's event records and counters"},
-    {"clear-events", "Clear a controller's event records"},
-    {"clear-times", "Clear a controller's times"},
-    {"clear-config", "Clear a controller's configuration"},
-    {"set-code", "Change a controller's access code"},
-    {"simulate", "Run the controller simulator"},
+    {"new", "Create a default job file", nullptr},
+    {"get", "Print values of a job file by path", nullptr},
+    {"set", "Change values of a job file by path", nullptr},
+    {"validate", "Validate a job file and list its errors", nullptr},
+    {"encode", "Print the configuration packet sent for a job", nullptr},
+    {"decode", "Decode a configuration packet into a job file", nullptr},
+    {"frame", "Print the frame put on the wire for a payload", nullptr},
+    {"parse", "Parse received bytes into packets", nullptr},
+    {"report", "Write the configuration report of a controller", nullptr},
+    {"label", "Write the terminal label of a controller", nullptr},
+    {"definition", "Dump, pack or unpack program definition files", nullptr},
+    {"info", "Read a controller's version information", nullptr},
+    {"send", "Send a job's configuration to a controller", nullptr},
+    {"receive", "Receive a controller's configuration into a job file", nullptr},
+    {"events", "Read a controller's event records and counters", nullptr},
+    {"clear-events", "Clear a controller's event records", nullptr},
+    {"clear-times", "Clear a controller's times", nullptr},
+    {"clear-config", "Clear a controller's configuration", nullptr},
+    {"set-code", "Change a controller's access code", nullptr},
+    {"simulate", "Run the controller simulator", nullptr},
 };
 
 } // namespace
@@ -48,12 +51,21 @@ int RunCtl(int argc, char** argv)
                                           (BuildInfo::kDebugBuild ? " (debug)" : ""));
     app.require_subcommand(1);
 
+    CtlContext context;
+    app.add_option("--edition", context.edition, "Product edition: BAS, HV or MDX")
+        ->check(CLI::IsMember({"BAS", "HV", "MDX"}, CLI::ignore_case));
+    app.add_option("--definitions", context.definitionsDir, "Folder of the program definition files");
+
     for (const SubcommandInfo& info : kSubcommands) {
         CLI::App* sub = app.add_subcommand(info.name, info.description);
+        if (info.setup) {
+            info.setup(*sub, context);
+            continue;
+        }
         sub->allow_extras();
-        sub->callback([name = info.name] {
+        sub->callback([name = info.name, &context] {
             std::fprintf(stderr, "vtx73ctl %s: not built yet\n", name);
-            throw CLI::RuntimeError(kExitUsage);
+            context.exitCode = kExitUsage;
         });
     }
 
@@ -65,11 +77,9 @@ int RunCtl(int argc, char** argv)
         return app.exit(e);
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
-    } catch (const CLI::RuntimeError& e) {
-        return e.get_exit_code();
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return kExitUsage;
     }
-    return kExitSuccess;
+    return context.exitCode;
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "CtlContext.h"
+
+// The setup functions of the implemented subcommands, one source file each.
