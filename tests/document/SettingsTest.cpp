@@ -107,3 +107,31 @@ TEST(Settings, UnreadableNumberTakesTheDefault)
     settings.Load(store, kDesktop);
     EXPECT_EQ(settings.ComPort(), 1);
 }
+
+#include "document/CommandLine.h"
+
+TEST(CommandLine, EditionAndFileFromTheArguments)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        Edition edition;
+        std::string file;
+    };
+    const std::vector<Case> cases = {
+        {{"vtx73", "/obras/Obra 00005.o73"}, Edition::BAS, "/obras/Obra 00005.o73"},
+        {{"vtx73", "torre.a73"}, Edition::HV, "torre.a73"},
+        {{"vtx73", "torre.d73"}, Edition::MDX, "torre.d73"},
+        {{"vtx73", "TORRE.A73"}, Edition::None, "TORRE.A73"}, // asks, then still opens the file
+        {{"vtx73", "torre.73"}, Edition::None, "torre.73"},
+        {{"vtx73", "torre.o7"}, Edition::None, "torre.o7"},
+        {{"vtx73", ".e73"}, Edition::None, ".e73"}, // the only dot is the first character
+        {{"vtx73", "a.e73", "b.e73"}, Edition::None, ""}, // two files: ask, open none
+        {{"vtx73"}, Edition::None, ""},
+        {{"vtx73", "/carpeta.e73/obra"}, Edition::None, "/carpeta.e73/obra"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EditionFromArguments(c.arguments), c.edition) << c.arguments.back();
+        EXPECT_EQ(JobFileArgument(c.arguments), c.file) << c.arguments.back();
+    }
+}

@@ -1,0 +1,3 @@
+#include "support/TV_LogClient.h"
+
+TV_LogClient::~TV_LogClient() = default;
