@@ -140,3 +140,7 @@ ProgramDefinition& ProgramDefinitionInstance();
 void SetProgramDefinitionSearchPath(const std::string& directory);
 /// Replaces the process-wide definition (tests, and programs that load one by other means).
 void SetProgramDefinitionInstance(std::unique_ptr<ProgramDefinition> definition);
+/// The path of the edition's definition file where ProgramDefinitionInstance looks for it: in the search
+/// folder when one is set; else beside the running executable when the file is there; else in the
+/// installed data folder.
+std::string ProgramDefinitionPath(Edition edition);

@@ -30,7 +30,7 @@ constexpr SubcommandInfo kSubcommands[] = {
     {"parse", "Parse received bytes into packets", nullptr},
     {"report", "Write the configuration report of a controller", nullptr},
     {"label", "Write the terminal label of a controller", nullptr},
-    {"definition", "Dump, pack or unpack program definition files", nullptr},
+    {"definition", "Dump, pack or unpack program definition files", SetupDefinitionCommand},
     {"info", "Read a controller's version information", nullptr},
     {"send", "Send a job's configuration to a controller", nullptr},
     {"receive", "Receive a controller's configuration into a job file", nullptr},

@@ -1,0 +1,203 @@
+// vtx73ctl definition: show, pack and unpack the program definition files.
+//
+//   --dump              the plain text of the running edition's file (as the program would find it)
+//   --pack IN -o OUT    UTF-8 plain text in, stored (Windows-1252, scrambled, check byte) file out
+//   --unpack IN -o OUT  stored file in, UTF-8 plain text out
+
+#include "CtlSubcommands.h"
+
+#include "model/DefinitionScramble.h"
+#include "model/ProgramDefinition.h"
+#include "support/Cp1252.h"
+#include "support/Edition.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct DefinitionOptions
+{
+    bool dump = false;
+    std::string packInput;
+    std::string unpackInput;
+    std::string output;
+};
+
+void Fail(const std::string& message)
+{
+    std::fprintf(stderr, "vtx73ctl definition: %s\n", message.c_str());
+}
+
+std::optional<std::string> ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+Edition EditionFromOption(const std::string& name)
+{
+    std::string upper;
+    for (char c : name) {
+        upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    }
+    for (Edition edition : kSelectableEditions) {
+        if (EditionName(edition) == upper) {
+            return edition;
+        }
+    }
+    return Edition::BAS;
+}
+
+// The stored bytes of `path` turned into plain UTF-8 text; on failure the message is already written.
+std::optional<std::string> ReadStored(const std::string& path)
+{
+    std::optional<std::string> stored = ReadFile(path);
+    if (!stored) {
+        Fail(path + ": cannot read the program definition file");
+        return std::nullopt;
+    }
+    std::optional<std::string> plain = DescrambleDefinition(*stored);
+    if (!plain) {
+        Fail(path + (stored->empty() ? ": the program definition file is empty"
+                                     : ": the program definition file is damaged (check byte mismatch)"));
+        return std::nullopt;
+    }
+    return Cp1252ToUtf8(*plain);
+}
+
+// Warns about what a profile reader would not return as written: values longer than it reads.
+void WarnAboutLongValues(const std::string& inputPath, const std::string& text)
+{
+    size_t lineNumber = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        ++lineNumber;
+        const std::string line = text.substr(start, end - start);
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos && !line.empty() && line[0] != ';' && line[0] != '[' &&
+            Cp1252Length(line.substr(equals + 1)) > 255) {
+            std::fprintf(stderr, "vtx73ctl definition: %s:%zu: warning: value longer than 255 characters\n",
+                         inputPath.c_str(), lineNumber);
+        }
+        start = end + 1;
+    }
+}
+
+int Pack(const std::string& input, const std::string& output)
+{
+    std::optional<std::string> text = ReadFile(input);
+    if (!text) {
+        Fail(input + ": cannot read the plain text");
+        return kExitUsage;
+    }
+    if (text->rfind("\xEF\xBB\xBF", 0) == 0) {
+        text->erase(0, 3); // a byte-order mark some editors write
+    }
+    if (!IsCp1252Representable(*text)) {
+        Fail(input + ": the text holds characters that Windows-1252 cannot store");
+        return kExitUsage;
+    }
+    WarnAboutLongValues(input, *text);
+    if (!WriteFile(output, ScrambleDefinition(Utf8ToCp1252(*text)))) {
+        Fail(output + ": cannot write the program definition file");
+        return kExitUsage;
+    }
+    return kExitSuccess;
+}
+
+int Unpack(const std::string& input, const std::string& output)
+{
+    std::optional<std::string> text = ReadStored(input);
+    if (!text) {
+        return kExitUsage;
+    }
+    if (!WriteFile(output, *text)) {
+        Fail(output + ": cannot write the plain text");
+        return kExitUsage;
+    }
+    return kExitSuccess;
+}
+
+int Dump()
+{
+    const std::string path = ProgramDefinitionPath(RunningEdition());
+    std::optional<std::string> text = ReadStored(path);
+    if (!text) {
+        return kExitUsage;
+    }
+    std::fwrite(text->data(), 1, text->size(), stdout);
+    return kExitSuccess;
+}
+
+} // namespace
+
+void SetupDefinitionCommand(CLI::App& sub, CtlContext& context)
+{
+    auto options = std::make_shared<DefinitionOptions>();
+    CLI::Option* dump = sub.add_flag("--dump", options->dump,
+                                     "Print the plain text of the running edition's definition file");
+    CLI::Option* pack =
+        sub.add_option("--pack", options->packInput, "Pack a UTF-8 plain text into a definition file")
+            ->type_name("IN");
+    CLI::Option* unpack =
+        sub.add_option("--unpack", options->unpackInput, "Unpack a definition file into UTF-8 plain text")
+            ->type_name("IN");
+    CLI::Option* output = sub.add_option("-o,--output", options->output, "The file --pack or --unpack writes")
+                              ->type_name("OUT");
+    dump->excludes(pack)->excludes(unpack)->excludes(output);
+    pack->excludes(unpack);
+
+    sub.callback([options, &context] {
+        // The global options, for the definition lookup.
+        SetRunningEdition(context.edition.empty() ? Edition::BAS : EditionFromOption(context.edition));
+        if (!context.definitionsDir.empty()) {
+            SetProgramDefinitionSearchPath(context.definitionsDir);
+        }
+
+        if (options->dump) {
+            context.exitCode = Dump();
+            return;
+        }
+        const bool packing = !options->packInput.empty();
+        const bool unpacking = !options->unpackInput.empty();
+        if (!packing && !unpacking) {
+            Fail("choose one of --dump, --pack IN -o OUT or --unpack IN -o OUT");
+            context.exitCode = kExitUsage;
+            return;
+        }
+        if (options->output.empty()) {
+            Fail(std::string(packing ? "--pack" : "--unpack") + " needs -o OUT");
+            context.exitCode = kExitUsage;
+            return;
+        }
+        context.exitCode = packing ? Pack(options->packInput, options->output)
+                                   : Unpack(options->unpackInput, options->output);
+    });
+}
