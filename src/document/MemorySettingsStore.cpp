@@ -34,7 +34,8 @@ void MemorySettingsStore::WriteInt(const std::string& section, const std::string
     m_values[{section, key}] = std::to_string(value);
 }
 
-void MemorySettingsStore::WriteText(const std::string& section, const std::string& key, const std::string& value)
+void MemorySettingsStore::WriteText(const std::string& section, const std::string& key,
+                                    const std::string& value)
 {
     m_writeOrder.push_back(key);
     m_values[{section, key}] = value;

@@ -1,0 +1,215 @@
+#include "document/AtomicFile.h"
+
+#include "support/TextFormat.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void SetError(std::string* error, const std::string& what, int code)
+{
+    if (error != nullptr) {
+        *error = code != 0 ? what + ": " + std::strerror(code) : what;
+    }
+}
+
+// Closes a descriptor once, when asked or at the end of the scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+
+    int Get() const { return m_fd; }
+    /// Closes now; the result of close(2), which on some file systems is where a write error shows.
+    int Close()
+    {
+        int result = 0;
+        if (m_fd >= 0) {
+            result = ::close(m_fd);
+            m_fd = -1;
+        }
+        return result;
+    }
+
+private:
+    int m_fd;
+};
+
+// A name no other writer uses at the same time: the target's name, hidden, with the process id, a
+// per-process counter and a random number. A long target name is shortened (never inside a UTF-8
+// character) so that the temporary name stays within the file system's limit wherever the target does.
+std::string TemporaryName(const std::string& targetName)
+{
+    constexpr size_t kMaxKept = 100;
+    size_t kept = std::min(targetName.size(), kMaxKept);
+    while (kept > 0 && kept < targetName.size() &&
+           (static_cast<unsigned char>(targetName[kept]) & 0xC0) == 0x80) {
+        --kept;
+    }
+    static std::atomic<unsigned> counter{0};
+    thread_local std::mt19937 random{std::random_device{}()};
+    return StrPrintf(".%s.%ld.%u.%08x.tmp", targetName.substr(0, kept).c_str(), static_cast<long>(::getpid()),
+                     counter++, static_cast<unsigned>(random()));
+}
+
+// Where the bytes really go: `path` made absolute, following a symbolic link to the file it names.
+fs::path ResolveTarget(const std::string& path)
+{
+    std::error_code ec;
+    fs::path target = fs::absolute(fs::path(path), ec);
+    if (ec) {
+        target = fs::path(path);
+    }
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec) {
+            target = resolved;
+        }
+    }
+    return target;
+}
+
+bool WriteAll(FileWriter& writer, int fd, std::string_view bytes, std::string* error)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        long written = writer.Write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            SetError(error, "write", errno);
+            return false;
+        }
+        if (written == 0) {
+            SetError(error, "write: no progress", ENOSPC);
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Makes the rename itself durable. Some file systems cannot sync a folder; the file is in place anyway.
+void SyncFolder(const fs::path& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+long FileWriter::Write(int fd, const char* data, size_t size)
+{
+    return static_cast<long>(::write(fd, data, size));
+}
+
+bool FileWriter::Sync(int fd)
+{
+    return ::fsync(fd) == 0;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                         FileWriter* writer)
+{
+    FileWriter systemWriter;
+    if (writer == nullptr) {
+        writer = &systemWriter;
+    }
+    if (path.empty()) {
+        SetError(error, "empty file name", 0);
+        return false;
+    }
+    const fs::path target = ResolveTarget(path);
+    const std::string targetName = target.filename().string();
+    if (targetName.empty() || targetName == "." || targetName == "..") {
+        SetError(error, "not a file name: " + path, 0);
+        return false;
+    }
+    const fs::path folder = target.parent_path();
+
+    struct stat old
+    {
+    };
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder / TemporaryName(targetName);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (fd < 0) {
+        SetError(error, "cannot create a file in " + folder.string(), errno);
+        return false;
+    }
+    Descriptor file(fd);
+
+    bool ok = WriteAll(*writer, file.Get(), bytes, error);
+    if (ok && replacing) {
+        // Not every file system keeps modes; the file is still whole without them.
+        (void)::fchmod(file.Get(), old.st_mode & 07777);
+    }
+    if (ok && !writer->Sync(file.Get())) {
+        SetError(error, "fsync", errno);
+        ok = false;
+    }
+    if (file.Close() != 0 && ok) {
+        SetError(error, "close", errno);
+        ok = false;
+    }
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        SetError(error, "rename to " + target.string(), errno);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    Descriptor file(fd);
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (got == 0) {
+            return true;
+        }
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+}

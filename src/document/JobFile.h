@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+class ConfigGroup;
+class FileWriter;
+class JobUi;
+
+/// The texts of a refused job file and of a file that cannot be written. The system quotes them without
+/// a number of its string table, so they live here.
+inline constexpr const char* kForeignProductText =
+    "El archivo no se corresponde con el configurador utilizado";
+inline constexpr const char* kWrongVersionText = "La versión del archivo es incorrecta";
+inline constexpr const char* kCannotOpenFileText = "Error abriendo archivo";
+
+/// The product and file version a job file must name.
+inline constexpr const char* kJobProduct = "VTX73";
+inline constexpr const char* kJobFileVersion = "1.1";
+
+/// Stores the job tree `root` in the job file at `path`, replacing it atomically. When values could not
+/// be stored, asks through `ui` whether to see the details and shows them on Yes; the file is written in
+/// any case. A file that cannot be written is shown as "Error abriendo archivo" and leaves the old file
+/// as it was. Returns true only when no error was reported and the file was written. `writer` (tests only)
+/// stands for the system's file writing.
+bool StoreJob(ConfigGroup& root, const std::string& path, JobUi& ui, FileWriter* writer = nullptr);
+
+/// Reads the job tree `root` from the job file at `path`: every value whose key is absent or malformed
+/// takes its default, the others the file's value, and every changed flag is cleared. A file that cannot
+/// be read reads as an empty one. Malformed values are offered through `ui` as for StoreJob. Returns true
+/// when no error was reported. The caller links the tree afterwards.
+bool LoadJob(ConfigGroup& root, const std::string& path, JobUi& ui);
+
+/// Whether the job read into `root` belongs to this program: its "Producto" must be "VTX73" and its
+/// "Versión" "1.1". On failure `message` receives the text to show.
+bool CheckHeader(const ConfigGroup& root, std::string& message);

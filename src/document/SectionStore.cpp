@@ -1,0 +1,142 @@
+#include "document/SectionStore.h"
+
+#include "document/AtomicFile.h"
+#include "support/Cp1252.h"
+
+namespace {
+
+// One line of the file without its line end: a lone LF ends a line as CR LF does.
+std::string_view StripLineEnd(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+} // namespace
+
+void SectionStore::Put(std::string_view section, std::string_view key, std::string_view value)
+{
+    m_sections[Utf8ToCp1252(section)][Utf8ToCp1252(key)] = Utf8ToCp1252(value);
+}
+
+std::optional<std::string> SectionStore::Get(std::string_view section, std::string_view key,
+                                             size_t size) const
+{
+    auto found = m_sections.find(Utf8ToCp1252(section));
+    if (found == m_sections.end()) {
+        return std::nullopt;
+    }
+    auto value = found->second.find(Utf8ToCp1252(key));
+    if (value == found->second.end()) {
+        return std::nullopt;
+    }
+    // One Windows-1252 byte is one character, so the cut is a plain byte count.
+    const size_t keep = size > 0 ? size - 1 : 0;
+    return Cp1252ToUtf8(std::string_view(value->second).substr(0, keep));
+}
+
+bool SectionStore::HasSection(std::string_view section) const
+{
+    return m_sections.count(Utf8ToCp1252(section)) != 0;
+}
+
+std::vector<std::string> SectionStore::SectionNames() const
+{
+    std::vector<std::string> names;
+    names.reserve(m_sections.size());
+    for (const auto& [name, section] : m_sections) {
+        names.push_back(Cp1252ToUtf8(name));
+    }
+    return names;
+}
+
+std::vector<std::string> SectionStore::Keys(std::string_view section) const
+{
+    std::vector<std::string> keys;
+    auto found = m_sections.find(Utf8ToCp1252(section));
+    if (found != m_sections.end()) {
+        for (const auto& [key, value] : found->second) {
+            keys.push_back(Cp1252ToUtf8(key));
+        }
+    }
+    return keys;
+}
+
+SectionStore SectionStore::Parse(std::string_view bytes)
+{
+    SectionStore store;
+    std::string sectionName;
+    Section collected;
+    // A section's lines are filed when the next header or the end of the file is reached. Lines seen
+    // before any named section stay collected and so go to the first one. A section that occurs twice
+    // keeps its first occurrence, and within a section the first line of a key wins.
+    auto file = [&] {
+        if (!sectionName.empty()) {
+            store.m_sections.emplace(sectionName, std::move(collected));
+            collected.clear();
+        }
+    };
+
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        std::string_view line = StripLineEnd(bytes.substr(pos, end - pos));
+        pos = end + 1;
+
+        while (!line.empty() && line.front() == ' ') {
+            line.remove_prefix(1);
+        }
+        if (line.empty()) {
+            continue;
+        }
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            file();
+            sectionName = std::string(line.substr(1, line.size() - 2));
+            continue;
+        }
+        size_t equals = line.find('=');
+        if (equals != std::string_view::npos) {
+            collected.emplace(std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)));
+        }
+    }
+    file();
+    return store;
+}
+
+std::string SectionStore::ToBytes() const
+{
+    std::string bytes;
+    for (const auto& [name, section] : m_sections) {
+        bytes += '[';
+        bytes += name;
+        bytes += "]\r\n";
+        for (const auto& [key, value] : section) {
+            bytes += key;
+            bytes += '=';
+            bytes += value;
+            bytes += "\r\n";
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+SectionStore SectionStore::ReadFile(const std::string& path, bool* opened)
+{
+    std::string bytes;
+    bool whole = ReadWholeFile(path, bytes);
+    if (opened != nullptr) {
+        *opened = whole;
+    }
+    return Parse(bytes);
+}
+
+bool SectionStore::WriteFile(const std::string& path, std::string* error, FileWriter* writer) const
+{
+    return WriteFileAtomically(path, ToBytes(), error, writer);
+}
