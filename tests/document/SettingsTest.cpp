@@ -1,14 +1,13 @@
-#include "document/MemorySettingsStore.h"
 #include "document/Settings.h"
+#include "document/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 const ScreenRect kDesktop{0, 0, 1920, 1080};
-const std::vector<std::string> kOrder = {"MainWndTopX", "MainWndTopY", "MainWndBottomX", "MainWndBottomY",
-                                         "ComMode",     "COM",         "TAPIDevice",     "TAPIAddress",
-                                         "Equipo",      "ConfWndTopX", "ConfWndTopY",    "CmdShow",
-                                         "STOPBITS"};
+const std::vector<std::string> kOrder = {
+    "MainWndTopX", "MainWndTopY", "MainWndBottomX", "MainWndBottomY", "ComMode", "COM",     "TAPIDevice",
+    "TAPIAddress", "Equipo",      "ConfWndTopX",    "ConfWndTopY",    "CmdShow", "STOPBITS"};
 } // namespace
 
 TEST(Settings, DefaultsWithoutStoredValues)
@@ -94,8 +93,8 @@ TEST(Settings, MainWindowOutsideTheDesktopFallsBack)
         store.WriteInt("Settings", "MainWndBottomY", c.stored.bottom);
         Settings settings;
         settings.Load(store, kDesktop);
-        EXPECT_EQ(settings.MainWindow(), c.expected) << c.stored.left << "," << c.stored.top << ","
-                                                     << c.stored.right << "," << c.stored.bottom;
+        EXPECT_EQ(settings.MainWindow(), c.expected)
+            << c.stored.left << "," << c.stored.top << "," << c.stored.right << "," << c.stored.bottom;
     }
 }
 
@@ -125,7 +124,7 @@ TEST(CommandLine, EditionAndFileFromTheArguments)
         {{"vtx73", "TORRE.A73"}, Edition::None, "TORRE.A73"}, // asks, then still opens the file
         {{"vtx73", "torre.73"}, Edition::None, "torre.73"},
         {{"vtx73", "torre.o7"}, Edition::None, "torre.o7"},
-        {{"vtx73", ".e73"}, Edition::None, ".e73"}, // the only dot is the first character
+        {{"vtx73", ".e73"}, Edition::None, ".e73"},       // the only dot is the first character
         {{"vtx73", "a.e73", "b.e73"}, Edition::None, ""}, // two files: ask, open none
         {{"vtx73"}, Edition::None, ""},
         {{"vtx73", "/carpeta.e73/obra"}, Edition::None, "/carpeta.e73/obra"},

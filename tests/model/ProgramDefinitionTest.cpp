@@ -396,6 +396,12 @@ struct ShippedFile
     const char* version;
 };
 
+// Names the case in failure messages (gtest would otherwise dump the struct's bytes, padding included).
+void PrintTo(const ShippedFile& file, std::ostream* os)
+{
+    *os << file.source;
+}
+
 class ShippedDefinitionTest : public ::testing::TestWithParam<ShippedFile>
 {
 };
