@@ -4,3 +4,5 @@
 
 // The setup functions of the implemented subcommands, one source file each.
 void SetupDefinitionCommand(CLI::App& sub, CtlContext& context);
+void SetupFrameCommand(CLI::App& sub, CtlContext& context);
+void SetupParseCommand(CLI::App& sub, CtlContext& context);

@@ -1,0 +1,205 @@
+// vtx73ctl frame and parse: the packet framing seen from the command line.
+//
+//   frame --link coordinator|car --hex PAYLOAD            the frame put on the wire for a request payload
+//   parse --link coordinator|car --hex CHUNK [--hex ...]  received chunks in, accepted payloads and errors
+//   out
+//
+// Hex text may hold blanks between the digits. Both use the packet layer itself, over a port that only
+// records what it is given.
+
+#include "CtlSubcommands.h"
+
+#include "comm/CComPaquetes.h"
+#include "comm/LinkCodes.h"
+#include "comm/Port.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+struct FrameOptions
+{
+    std::string link;
+    std::vector<std::string> hex;
+};
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+/// The bytes of a hex text, or a description of what is wrong with it.
+std::optional<Bytes> ParseHex(const std::string& text, std::string& problem)
+{
+    Bytes bytes;
+    int high = -1;
+    for (char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            continue;
+        }
+        const int digit = HexDigit(c);
+        if (digit < 0) {
+            problem = std::string("'") + c + "' is not a hex digit";
+            return std::nullopt;
+        }
+        if (high < 0) {
+            high = digit;
+        } else {
+            bytes.push_back(static_cast<uint8_t>(high * 16 + digit));
+            high = -1;
+        }
+    }
+    if (high >= 0) {
+        problem = "odd number of hex digits";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::string ToHex(const uint8_t* bytes, size_t length)
+{
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(2 * length);
+    for (size_t i = 0; i < length; ++i) {
+        text.push_back(kDigits[bytes[i] >> 4]);
+        text.push_back(kDigits[bytes[i] & 0x0F]);
+    }
+    return text;
+}
+
+LinkCodes LinkFromOption(const std::string& link)
+{
+    return link == "coordinator" ? kCoordinatorLink : kCarLink;
+}
+
+/// A port that is always open and keeps what is sent through it.
+class RecordingPort : public Port
+{
+public:
+    void Open() override {}
+    void Close() override {}
+    bool IsOpen() const override { return true; }
+    void SendData(const uint8_t* bytes, size_t length) override { sent.assign(bytes, bytes + length); }
+    std::string Name() const override { return "vtx73ctl"; }
+
+    Bytes sent;
+};
+
+/// The packet layer of the parse command: prints each message and each accepted payload as it happens.
+class PrintingPaquetes : public CComPaquetes
+{
+public:
+    void OnTimeout() override {}
+    void OnPacket(std::vector<uint8_t> payload) override
+    {
+        PrintNewMessages(); // they came before the frame completed
+        std::printf("packet %s\n", ToHex(payload.data(), payload.size()).c_str());
+    }
+    void PrintNewMessages()
+    {
+        const std::vector<std::string>& lines = Messages().Lines();
+        for (; m_printed < lines.size(); ++m_printed) {
+            std::printf("error %s\n", lines[m_printed].c_str());
+        }
+    }
+
+private:
+    size_t m_printed = 0;
+};
+
+/// All the --hex values as bytes; on a bad one the message is written and nothing returned.
+std::optional<std::vector<Bytes>> ParseAll(const char* command, const std::vector<std::string>& texts)
+{
+    std::vector<Bytes> all;
+    for (const std::string& text : texts) {
+        std::string problem;
+        std::optional<Bytes> bytes = ParseHex(text, problem);
+        if (!bytes) {
+            std::fprintf(stderr, "vtx73ctl %s: bad hex '%s': %s\n", command, text.c_str(), problem.c_str());
+            return std::nullopt;
+        }
+        all.push_back(std::move(*bytes));
+    }
+    return all;
+}
+
+int RunFrame(const FrameOptions& options)
+{
+    std::optional<std::vector<Bytes>> payloads = ParseAll("frame", options.hex);
+    if (!payloads) {
+        return kExitUsage;
+    }
+    RecordingPort port;
+    PrintingPaquetes paquetes;
+    paquetes.SetPort(&port);
+    paquetes.SetCodes(LinkFromOption(options.link));
+    if (!paquetes.SendPacket(payloads->front())) {
+        paquetes.PrintNewMessages();
+        return kExitNegative;
+    }
+    std::printf("%s\n", ToHex(port.sent.data(), port.sent.size()).c_str());
+    return kExitSuccess;
+}
+
+int RunParse(const FrameOptions& options)
+{
+    std::optional<std::vector<Bytes>> chunks = ParseAll("parse", options.hex);
+    if (!chunks) {
+        return kExitUsage;
+    }
+    PrintingPaquetes paquetes;
+    paquetes.SetCodes(LinkFromOption(options.link));
+    for (const Bytes& chunk : *chunks) {
+        paquetes.OnData(chunk.data(), chunk.size());
+        paquetes.PrintNewMessages();
+    }
+    return kExitSuccess;
+}
+
+void AddLinkOption(CLI::App& sub, FrameOptions& options)
+{
+    sub.add_option("--link", options.link, "Which controller the frames address: coordinator or car")
+        ->required()
+        ->check(CLI::IsMember({"coordinator", "car"}));
+}
+
+} // namespace
+
+void SetupFrameCommand(CLI::App& sub, CtlContext& context)
+{
+    auto options = std::make_shared<FrameOptions>();
+    AddLinkOption(sub, *options);
+    sub.add_option("--hex", options->hex, "The request payload in hex (command byte, access code, data)")
+        ->required()
+        ->expected(1)
+        ->type_name("PAYLOAD");
+    sub.callback([options, &context] { context.exitCode = RunFrame(*options); });
+}
+
+void SetupParseCommand(CLI::App& sub, CtlContext& context)
+{
+    auto options = std::make_shared<FrameOptions>();
+    AddLinkOption(sub, *options);
+    sub.add_option("--hex", options->hex, "One received chunk in hex; repeat for more chunks, in order")
+        ->required()
+        ->type_name("CHUNK");
+    sub.callback([options, &context] { context.exitCode = RunParse(*options); });
+}

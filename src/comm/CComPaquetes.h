@@ -1,0 +1,112 @@
+#pragma once
+
+#include "comm/LinkCodes.h"
+#include "comm/PortReceiver.h"
+#include "model/ErrorReport.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Port;
+
+/// The packet layer: frames the payloads of the command layer for the wire and parses the received byte
+/// stream back into payloads. The command layer CComunicaciones derives from it and is the receiver of
+/// the port's bytes. Everything here runs on the user-interface thread.
+///
+/// Sending refuses while the port is closed or while the reply to the last frame is pending. Receiving
+/// never aborts: a bad frame leaves a message in Messages(), the stream resynchronises at the next 0x56,
+/// and the command's reply timer decides what happens next.
+class CComPaquetes : public PortReceiver
+{
+public:
+    /// Receive states. The state, the running checksum and the buffer persist from chunk to chunk.
+    enum class State
+    {
+        WaitStart, ///< ignoring bytes until 0x56
+        WaitU,     ///< after 0x56, expecting 0x55
+        Body,      ///< collecting body bytes
+        AfterU,    ///< after a 0x55 inside the body: 0x55 is data, 0x56 ends the body
+        Checksum,  ///< expecting the checksum byte
+    };
+
+    /// Most bytes of a received body (codes and payload, unstuffed); a longer one is dropped.
+    static constexpr size_t kMaxBody = 4096;
+    /// The fewest payload bytes of an accepted reply: the command layer reads two header bytes.
+    static constexpr size_t kMinPayload = 2;
+    /// Message of a body that grew past kMaxBody.
+    static constexpr const char* kMessageTooLong = "Error: Paquete demasiado largo, se descarta.";
+    /// Message of a frame with fewer than kMinPayload payload bytes.
+    static constexpr const char* kMessageTooShort = "Error: Paquete demasiado corto, se descarta.";
+
+    CComPaquetes();
+    ~CComPaquetes() override;
+    CComPaquetes(const CComPaquetes&) = delete;
+    CComPaquetes& operator=(const CComPaquetes&) = delete;
+
+    /// Switches the main window's transmit indicator; nothing here.
+    virtual void SetTxIndicator(bool on);
+    /// Switches the main window's receive indicator; nothing here.
+    virtual void SetRxIndicator(bool on);
+    /// The reply timer ran out: the command layer ends the running command.
+    virtual void OnTimeout() = 0;
+    /// One chunk of received bytes from the port; the caller keeps them. Runs the parser over the chunk;
+    /// when a frame completes, the rest of the chunk is dropped and the payload goes to OnPacket.
+    void OnData(const uint8_t* bytes, size_t length) override;
+    /// One accepted payload (the frame without its three codes), at least kMinPayload bytes; the callee
+    /// owns it.
+    virtual void OnPacket(std::vector<uint8_t> payload) = 0;
+
+    /// Stores the link codes of the next frames. Returns true.
+    bool SetCodes(uint8_t host, uint8_t device);
+    bool SetCodes(LinkCodes codes) { return SetCodes(codes.host, codes.device); }
+    uint8_t HostCode() const { return m_hostCode; }
+    uint8_t DeviceCode() const { return m_deviceCode; }
+
+    /// Frames the payload and hands it to the port. False, with a message, when the port is not open or a
+    /// reply is pending; then nothing reaches the port. Sets reply pending on success.
+    bool SendPacket(const uint8_t* payload, size_t length);
+    bool SendPacket(const std::vector<uint8_t>& payload)
+    {
+        return SendPacket(payload.data(), payload.size());
+    }
+
+    /// The transport frames go through; not owned (the command layer owns it). Null: nothing can be sent.
+    void SetPort(Port* port) { m_port = port; }
+    Port* GetPort() const { return m_port; }
+
+    /// Set when a frame went to the port, cleared when a packet is accepted. The command layer clears it
+    /// at the start of every command, on a retry and on cancel.
+    bool ReplyPending() const { return m_replyPending; }
+    void ClearReplyPending() { m_replyPending = false; }
+
+    /// Every send refusal and receive error of the run, in order, for diagnosis.
+    ErrorReport& Messages() { return m_messages; }
+    const ErrorReport& Messages() const { return m_messages; }
+
+    State ParserState() const { return m_state; }
+
+private:
+    /// Feeds one byte to the parser; true when it completed an acceptable frame.
+    bool Parse(uint8_t byte);
+    /// The checks of a complete frame once its checksum byte came; true when it is accepted.
+    bool CheckFrame(uint8_t received);
+    void AppendBody(uint8_t byte);
+    void AddMessage(const std::string& text);
+    /// The trace of a frame being sent, with the access code masked.
+    void TraceSent(const uint8_t* payload, size_t length) const;
+
+    Port* m_port = nullptr;
+    uint8_t m_hostCode = 0;
+    uint8_t m_deviceCode = 0;
+    bool m_txIndicator = false;
+    bool m_rxIndicator = false;
+    bool m_replyPending = false;
+
+    std::vector<uint8_t> m_buffer; ///< the body received so far, unstuffed
+    uint8_t m_checksum = 0;
+    State m_state = State::WaitStart;
+
+    ErrorReport m_messages;
+};
