@@ -20,12 +20,12 @@ struct SubcommandInfo
 
 // Every subcommand the tool offers. Those without a handler yet say so and exit with the usage code.
 constexpr SubcommandInfo kSubcommands[] = {
-    {"new", "Create a default job file", nullptr},
-    {"get", "Print values of a job file by path", nullptr},
-    {"set", "Change values of a job file by path", nullptr},
-    {"validate", "Validate a job file and list its errors", nullptr},
-    {"encode", "Print the configuration packet sent for a job", nullptr},
-    {"decode", "Decode a configuration packet into a job file", nullptr},
+    {"new", "Create a default job file", SetupNewCommand},
+    {"get", "Print values of a job file by path", SetupGetCommand},
+    {"set", "Change values of a job file by path", SetupSetCommand},
+    {"validate", "Validate a job file and list its errors", SetupValidateCommand},
+    {"encode", "Print the configuration packet sent for a job", SetupEncodeCommand},
+    {"decode", "Decode a configuration packet into a job file", SetupDecodeCommand},
     {"frame", "Print the frame put on the wire for a payload", SetupFrameCommand},
     {"parse", "Parse received bytes into packets", SetupParseCommand},
     {"report", "Write the configuration report of a controller", nullptr},
@@ -55,6 +55,7 @@ int RunCtl(int argc, char** argv)
     app.add_option("--edition", context.edition, "Product edition: BAS, HV or MDX")
         ->check(CLI::IsMember({"BAS", "HV", "MDX"}, CLI::ignore_case));
     app.add_option("--definitions", context.definitionsDir, "Folder of the program definition files");
+    app.add_flag("--yes", context.yes, "Answer Yes to every question (else No)");
 
     for (const SubcommandInfo& info : kSubcommands) {
         CLI::App* sub = app.add_subcommand(info.name, info.description);

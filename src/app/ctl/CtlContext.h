@@ -13,6 +13,7 @@ struct CtlContext
 {
     std::string edition;        ///< --edition: BAS, HV or MDX (empty: from the file, else BAS)
     std::string definitionsDir; ///< --definitions: folder of the program definition files
+    bool yes = false;           ///< --yes: answer Yes to every question (else No)
     int exitCode = kExitSuccess;
 };
 

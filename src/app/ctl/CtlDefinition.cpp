@@ -4,6 +4,7 @@
 //   --pack IN -o OUT    UTF-8 plain text in, stored (Windows-1252, scrambled, check byte) file out
 //   --unpack IN -o OUT  stored file in, UTF-8 plain text out
 
+#include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
 
 #include "model/DefinitionScramble.h"
@@ -13,7 +14,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -55,20 +55,6 @@ bool WriteFile(const std::string& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return static_cast<bool>(out);
-}
-
-Edition EditionFromOption(const std::string& name)
-{
-    std::string upper;
-    for (char c : name) {
-        upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    }
-    for (Edition edition : kSelectableEditions) {
-        if (EditionName(edition) == upper) {
-            return edition;
-        }
-    }
-    return Edition::BAS;
 }
 
 // The stored bytes of `path` turned into plain UTF-8 text; on failure the message is already written.
@@ -176,10 +162,7 @@ void SetupDefinitionCommand(CLI::App& sub, CtlContext& context)
 
     sub.callback([options, &context] {
         // The global options, for the definition lookup.
-        SetRunningEdition(context.edition.empty() ? Edition::BAS : EditionFromOption(context.edition));
-        if (!context.definitionsDir.empty()) {
-            SetProgramDefinitionSearchPath(context.definitionsDir);
-        }
+        CtlEnvironment environment(context, "definition");
 
         if (options->dump) {
             context.exitCode = Dump();

@@ -7,6 +7,7 @@
 // Hex text may hold blanks between the digits. Both use the packet layer itself, over a port that only
 // records what it is given.
 
+#include "CtlHex.h"
 #include "CtlSubcommands.h"
 
 #include "comm/CComPaquetes.h"
@@ -32,58 +33,6 @@ struct FrameOptions
     std::string link;
     std::vector<std::string> hex;
 };
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
-/// The bytes of a hex text, or a description of what is wrong with it.
-std::optional<Bytes> ParseHex(const std::string& text, std::string& problem)
-{
-    Bytes bytes;
-    int high = -1;
-    for (char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            continue;
-        }
-        const int digit = HexDigit(c);
-        if (digit < 0) {
-            problem = std::string("'") + c + "' is not a hex digit";
-            return std::nullopt;
-        }
-        if (high < 0) {
-            high = digit;
-        } else {
-            bytes.push_back(static_cast<uint8_t>(high * 16 + digit));
-            high = -1;
-        }
-    }
-    if (high >= 0) {
-        problem = "odd number of hex digits";
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-std::string ToHex(const uint8_t* bytes, size_t length)
-{
-    static const char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(2 * length);
-    for (size_t i = 0; i < length; ++i) {
-        text.push_back(kDigits[bytes[i] >> 4]);
-        text.push_back(kDigits[bytes[i] & 0x0F]);
-    }
-    return text;
-}
 
 LinkCodes LinkFromOption(const std::string& link)
 {

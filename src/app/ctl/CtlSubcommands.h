@@ -4,5 +4,11 @@
 
 // The setup functions of the implemented subcommands, one source file each.
 void SetupDefinitionCommand(CLI::App& sub, CtlContext& context);
+void SetupNewCommand(CLI::App& sub, CtlContext& context);
+void SetupGetCommand(CLI::App& sub, CtlContext& context);
+void SetupSetCommand(CLI::App& sub, CtlContext& context);
+void SetupValidateCommand(CLI::App& sub, CtlContext& context);
 void SetupFrameCommand(CLI::App& sub, CtlContext& context);
 void SetupParseCommand(CLI::App& sub, CtlContext& context);
+void SetupEncodeCommand(CLI::App& sub, CtlContext& context);
+void SetupDecodeCommand(CLI::App& sub, CtlContext& context);

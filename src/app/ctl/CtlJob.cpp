@@ -1,0 +1,310 @@
+// vtx73ctl new, get, set and validate: job files from the command line, opened and stored as the desktop
+// opens and stores them.
+//
+//   new [--number N] -o FILE                    a default job as "Nuevo" with job number N makes it
+//   get FILE PATH...                            one line per item: SI/NO, decimal, text
+//   set FILE PATH=VALUE... [-o OUT]             sets values, links, stores to OUT (default FILE)
+//   validate [--equipment N] [--correct] FILE   the validation report; exit 0 valid, 1 errors
+//
+// PATH is an item's full name from the root, backslash-separated, for example
+// "Configuración de obra\Configuración general\Cantidad de paradas".
+
+#include "CtlEnvironment.h"
+#include "CtlSubcommands.h"
+
+#include "document/JobDocument.h"
+#include "model/ConfigBool.h"
+#include "model/ConfigInt.h"
+#include "model/ConfigPath.h"
+#include "model/ConfigText.h"
+#include "model/ErrorReport.h"
+#include "model/JobConfig.h"
+#include "support/Cp1252.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxJobNumber = 65535;
+
+// The value of a leaf as the job file writes it.
+std::string ValueText(const ConfigItem& item)
+{
+    if (const auto* flag = dynamic_cast<const ConfigBool*>(&item)) {
+        return flag->Value() ? "SI" : "NO";
+    }
+    if (const auto* number = dynamic_cast<const ConfigInt*>(&item)) {
+        return std::to_string(number->Value());
+    }
+    if (const auto* text = dynamic_cast<const ConfigText*>(&item)) {
+        return text->Value();
+    }
+    return {};
+}
+
+bool IsValue(const ConfigItem& item)
+{
+    return dynamic_cast<const ConfigBool*>(&item) || dynamic_cast<const ConfigInt*>(&item) ||
+           dynamic_cast<const ConfigText*>(&item);
+}
+
+// A value item of `job` by its full name; null, with the failure written (exit 2), when there is none.
+ConfigItem* FindValue(CtlEnvironment& environment, JobConfig& job, const std::string& path)
+{
+    ConfigItem* item = FindByPath(job, path);
+    if (item == nullptr) {
+        environment.Fail(kExitUsage, "unknown path: " + path);
+        return nullptr;
+    }
+    if (!IsValue(*item)) {
+        environment.Fail(kExitUsage, "not a value but a group: " + path);
+        return nullptr;
+    }
+    return item;
+}
+
+// One PATH=VALUE of set, found and parsed.
+struct Assignment
+{
+    std::string path;
+    std::string text;
+    ConfigItem* item = nullptr;
+};
+
+enum class ParseOutcome
+{
+    Parsed,
+    BadSyntax,
+    OutOfRange,
+};
+
+// Gives the item the value written as the job file writes it; the limits are checked afterwards.
+ParseOutcome SetFromText(ConfigItem& item, const std::string& text)
+{
+    if (auto* flag = dynamic_cast<ConfigBool*>(&item)) {
+        if (text != "SI" && text != "NO") {
+            return ParseOutcome::BadSyntax;
+        }
+        flag->ChangeValue(text == "SI");
+        return ParseOutcome::Parsed;
+    }
+    if (auto* number = dynamic_cast<ConfigInt*>(&item)) {
+        int32_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (text.empty() || stop != end || error == std::errc::invalid_argument) {
+            return ParseOutcome::BadSyntax;
+        }
+        if (error == std::errc::result_out_of_range) {
+            return ParseOutcome::OutOfRange;
+        }
+        number->ChangeValue(value);
+        return ParseOutcome::Parsed;
+    }
+    auto& line = dynamic_cast<ConfigText&>(item);
+    line.ChangeValue(text);
+    return ParseOutcome::Parsed;
+}
+
+// Why the value now held by `item` is refused, or nothing when it is allowed.
+std::optional<std::string> Refusal(const ConfigItem& item)
+{
+    if (const auto* number = dynamic_cast<const ConfigInt*>(&item)) {
+        if (!number->IsValid()) {
+            return "value " + std::to_string(number->Value()) + " out of range " +
+                   std::to_string(number->EffectiveMinimum()) + ".." +
+                   std::to_string(number->EffectiveMaximum());
+        }
+    } else if (const auto* text = dynamic_cast<const ConfigText*>(&item)) {
+        if (!IsCp1252Representable(text->Value())) {
+            return "the text holds characters that Windows-1252 cannot store";
+        }
+        if (!text->IsValid()) {
+            return "text longer than " + std::to_string(text->MaxLength()) + " characters";
+        }
+    }
+    return std::nullopt;
+}
+
+struct NewOptions
+{
+    int number = 0;
+    std::string output;
+};
+
+void RunNew(CtlContext& context, const NewOptions& options)
+{
+    CtlEnvironment environment(context, "new", options.output);
+    std::unique_ptr<JobDocument> document = environment.MakeDocument();
+    if (!document) {
+        return;
+    }
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::absolute(options.output, ec);
+    document->SetFolder((ec ? std::filesystem::path(options.output) : target).parent_path().string());
+    document->NewJob(options.number);
+    if (!document->SaveTo(options.output)) {
+        environment.Fail(kExitUsage, options.output + ": cannot write the job file");
+    }
+}
+
+struct GetOptions
+{
+    std::string file;
+    std::vector<std::string> paths;
+};
+
+void RunGet(CtlContext& context, const GetOptions& options)
+{
+    CtlEnvironment environment(context, "get", options.file);
+    std::unique_ptr<JobDocument> document = environment.OpenDocument(options.file);
+    if (!document) {
+        return;
+    }
+    std::vector<const ConfigItem*> items;
+    for (const std::string& path : options.paths) {
+        const ConfigItem* item = FindValue(environment, document->Job(), path);
+        if (item == nullptr) {
+            return;
+        }
+        items.push_back(item);
+    }
+    for (const ConfigItem* item : items) {
+        std::printf("%s\n", ValueText(*item).c_str());
+    }
+}
+
+struct SetOptions
+{
+    std::string file;
+    std::vector<std::string> assignments;
+    std::string output;
+};
+
+void RunSet(CtlContext& context, const SetOptions& options)
+{
+    CtlEnvironment environment(context, "set", options.file);
+    std::unique_ptr<JobDocument> document = environment.OpenDocument(options.file);
+    if (!document) {
+        return;
+    }
+    // The values go into a copy, as the configuration sheet edits one, and come back only when all of
+    // them are allowed.
+    std::unique_ptr<JobConfig> edited(static_cast<JobConfig*>(document->Job().Clone().release()));
+    std::vector<Assignment> assignments;
+    for (const std::string& argument : options.assignments) {
+        const size_t equals = argument.find('=');
+        if (equals == std::string::npos) {
+            environment.Fail(kExitUsage, "expected PATH=VALUE: " + argument);
+            return;
+        }
+        Assignment assignment{argument.substr(0, equals), argument.substr(equals + 1), nullptr};
+        assignment.item = FindValue(environment, *edited, assignment.path);
+        if (assignment.item == nullptr) {
+            return;
+        }
+        switch (SetFromText(*assignment.item, assignment.text)) {
+        case ParseOutcome::Parsed:
+            break;
+        case ParseOutcome::BadSyntax: {
+            const bool isFlag = dynamic_cast<const ConfigBool*>(assignment.item) != nullptr;
+            environment.Fail(kExitUsage, assignment.path + ": '" + assignment.text + "' is not " +
+                                             (isFlag ? "SI or NO" : "a decimal integer"));
+            return;
+        }
+        case ParseOutcome::OutOfRange:
+            environment.Fail(kExitNegative, assignment.path + ": value " + assignment.text + " out of range");
+            return;
+        }
+        assignments.push_back(assignment);
+    }
+    // The limits are checked once every value is in, so that the order of the assignments does not
+    // matter where one value's limit follows another (a stop number and "Cantidad de paradas").
+    edited->Link();
+    for (const Assignment& assignment : assignments) {
+        if (std::optional<std::string> why = Refusal(*assignment.item)) {
+            environment.Fail(kExitNegative, assignment.path + ": " + *why + "; nothing stored");
+            return;
+        }
+    }
+    document->ApplyConfiguration(*edited);
+    const std::string output = options.output.empty() ? options.file : options.output;
+    if (!document->SaveTo(output)) {
+        environment.Fail(kExitUsage, output + ": cannot write the job file");
+    }
+}
+
+struct ValidateOptions
+{
+    int equipment = 1;
+    bool correct = false;
+    std::string file;
+};
+
+void RunValidate(CtlContext& context, const ValidateOptions& options)
+{
+    CtlEnvironment environment(context, "validate", options.file);
+    std::unique_ptr<JobDocument> document = environment.OpenDocument(options.file);
+    if (!document) {
+        return;
+    }
+    ErrorReport report;
+    const bool valid = document->ValidateForSend(options.equipment, &report, options.correct);
+    for (const std::string& line : report.Lines()) {
+        std::printf("%s\n", line.c_str());
+    }
+    context.exitCode = valid ? kExitSuccess : kExitNegative;
+}
+
+} // namespace
+
+void SetupNewCommand(CLI::App& sub, CtlContext& context)
+{
+    auto options = std::make_shared<NewOptions>();
+    sub.add_option("--number", options->number, "Job number (\"Número de serie\"), 0 to 65535")
+        ->check(CLI::Range(0, kMaxJobNumber));
+    sub.add_option("-o,--output", options->output, "The job file to write")->required()->type_name("FILE");
+    sub.callback([options, &context] { RunNew(context, *options); });
+}
+
+void SetupGetCommand(CLI::App& sub, CtlContext& context)
+{
+    auto options = std::make_shared<GetOptions>();
+    sub.add_option("file", options->file, "The job file")->required()->type_name("FILE");
+    sub.add_option("paths", options->paths, "Full names of the values, backslash-separated")
+        ->required()
+        ->type_name("PATH");
+    sub.callback([options, &context] { RunGet(context, *options); });
+}
+
+void SetupSetCommand(CLI::App& sub, CtlContext& context)
+{
+    auto options = std::make_shared<SetOptions>();
+    sub.add_option("file", options->file, "The job file")->required()->type_name("FILE");
+    sub.add_option("assignments", options->assignments, "Values to set: SI/NO, a decimal integer or a text")
+        ->required()
+        ->type_name("PATH=VALUE");
+    sub.add_option("-o,--output", options->output, "Where to store the job (default: FILE)")
+        ->type_name("OUT");
+    sub.callback([options, &context] { RunSet(context, *options); });
+}
+
+void SetupValidateCommand(CLI::App& sub, CtlContext& context)
+{
+    auto options = std::make_shared<ValidateOptions>();
+    sub.add_option("--equipment", options->equipment,
+                   "0 the coordinator, 1 to 6 a car controller (default 1)")
+        ->check(CLI::Range(0, JobDocument::kEquipmentCount - 1));
+    sub.add_flag("--correct", options->correct, "Reset out-of-range values and list the corrections");
+    sub.add_option("file", options->file, "The job file")->required()->type_name("FILE");
+    sub.callback([options, &context] { RunValidate(context, *options); });
+}
