@@ -28,7 +28,7 @@ constexpr SubcommandInfo kSubcommands[] = {
     {"decode", "Decode a configuration packet into a job file", SetupDecodeCommand},
     {"frame", "Print the frame put on the wire for a payload", SetupFrameCommand},
     {"parse", "Parse received bytes into packets", SetupParseCommand},
-    {"report", "Write the configuration report of a controller", nullptr},
+    {"report", "Write the configuration report of a controller", SetupReportCommand},
     {"label", "Write the terminal label of a controller", nullptr},
     {"definition", "Dump, pack or unpack program definition files", SetupDefinitionCommand},
     {"info", "Read a controller's version information", nullptr},

@@ -10,5 +10,6 @@ void SetupSetCommand(CLI::App& sub, CtlContext& context);
 void SetupValidateCommand(CLI::App& sub, CtlContext& context);
 void SetupFrameCommand(CLI::App& sub, CtlContext& context);
 void SetupParseCommand(CLI::App& sub, CtlContext& context);
+void SetupReportCommand(CLI::App& sub, CtlContext& context);
 void SetupEncodeCommand(CLI::App& sub, CtlContext& context);
 void SetupDecodeCommand(CLI::App& sub, CtlContext& context);
