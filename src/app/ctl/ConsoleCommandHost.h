@@ -1,0 +1,47 @@
+#pragma once
+
+#include "comm/CommandHost.h"
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+class ConsoleEventQueue;
+
+/// The device commands on a console: the progress texts and the message boxes go to standard error, the
+/// questions are answered as --yes says (No without it), the access code is the one given with --code
+/// (none: the prompt counts as cancelled), and the modal run is the console's event loop running until
+/// the command ends.
+class ConsoleCommandHost : public CommandHost
+{
+public:
+    /// How long the loop may find nothing to do before it gives the command up; a command always keeps
+    /// its reply timer armed while it waits, so this only guards against a fault.
+    static constexpr std::chrono::milliseconds kIdleLimit{60000};
+
+    ConsoleCommandHost(ConsoleEventQueue& queue, bool yes, std::optional<int> code, std::FILE* out = stderr);
+
+    void ShowProgress(const std::string& text) override;
+    void ShowMessage(const std::string& text, MessageKind kind, const std::string& caption) override;
+    bool AskYesNo(const std::string& text, const std::string& caption) override;
+    std::optional<int> AskAccessCode() override;
+    int RunModal(CommandRun& command) override;
+    void EndModal(int result) override;
+
+    /// Message boxes shown since the host was made (the tool prints a result's message itself only when
+    /// the command showed none).
+    int MessagesShown() const { return m_messages; }
+
+private:
+    /// Writes `text` as one or more lines, the carriage returns of the boxes' texts dropped.
+    void Print(const std::string& text);
+
+    ConsoleEventQueue& m_queue;
+    bool m_yes;
+    std::optional<int> m_code;
+    std::FILE* m_out;
+    bool m_ended = false;
+    int m_result = 0;
+    int m_messages = 0;
+};
