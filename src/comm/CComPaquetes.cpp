@@ -2,6 +2,7 @@
 
 #include "comm/Frame.h"
 #include "comm/Port.h"
+#include "comm/RequestSecrets.h"
 #include "support/DebugTrace.h"
 #include "support/StringTable.h"
 #include "support/TV_Log.h"
@@ -21,10 +22,7 @@ constexpr int kTextDestinationNotRepeated = 34027;
 constexpr int kTextWrongOrigin = 34028;
 constexpr int kTextWrongDestination = 34029;
 
-/// The payload bytes that hold the access code of a request (high and low byte), and what the trace
-/// shows in their place.
-constexpr size_t kAccessCodeFirst = 1;
-constexpr size_t kAccessCodeLast = 2;
+/// What the trace shows in place of a secret byte of a request.
 constexpr uint8_t kTraceMask = '*';
 
 /// The entry and exit records of one operation at level General.
@@ -98,9 +96,10 @@ void CComPaquetes::TraceSent(const uint8_t* payload, size_t length) const
     if (!DebugTraceEnabled()) {
         return;
     }
-    // The access code is a secret: the trace shows the frame of the same payload with the code masked.
+    // The access code (and a new code) is a secret: the trace shows the frame of the same payload with
+    // those bytes masked.
     std::vector<uint8_t> shown(payload, payload + length);
-    for (size_t i = kAccessCodeFirst; i <= kAccessCodeLast && i < shown.size(); ++i) {
+    for (size_t i = kFirstSecretByte; i < SecretEnd(payload, length); ++i) {
         shown[i] = kTraceMask;
     }
     const std::vector<uint8_t> frame = BuildFrame(m_deviceCode, m_hostCode, shown.data(), shown.size());

@@ -3,6 +3,7 @@
 #include "comm/CommandBytes.h"
 #include "comm/LinkCodes.h"
 #include "comm/OperationLog.h"
+#include "comm/RequestSecrets.h"
 #include "comm/Port.h"
 #include "support/StringTable.h"
 #include "support/TV_BaseExc.h"
@@ -19,11 +20,10 @@ namespace {
 std::string MaskedHex(const std::vector<uint8_t>& payload)
 {
     static const char kDigits[] = "0123456789abcdef";
-    const size_t maskedEnd = !payload.empty() && payload[0] == CommandBytes::kChangeCode ? 5 : 3;
     std::string text;
     text.reserve(2 * payload.size());
     for (size_t i = 0; i < payload.size(); ++i) {
-        if (i >= 1 && i < maskedEnd) {
+        if (IsSecretByte(payload.data(), payload.size(), i)) {
             text += "**";
         } else {
             text.push_back(kDigits[payload[i] >> 4]);

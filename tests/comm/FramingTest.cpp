@@ -238,14 +238,23 @@ protected:
 TEST_F(TraceTest, SentFrameShowsTheAccessCodeMasked)
 {
     // Access code 0x12AB: high byte 18, low byte -85 in the trace if it leaked.
-    ASSERT_TRUE(paquetes.SendPacket({0x77, 0x12, 0xAB, 0x07}));
-    EXPECT_EQ(port.sent.at(0), WireFrame({0x6F, 0x63, 0x77, 0x12, 0xAB, 0x07, 0x6F}))
+    ASSERT_TRUE(paquetes.SendPacket({0x61, 0x12, 0xAB, 0x07}));
+    EXPECT_EQ(port.sent.at(0), WireFrame({0x6F, 0x63, 0x61, 0x12, 0xAB, 0x07, 0x6F}))
         << "the wire keeps the code";
 
-    const Bytes shown = WireFrame({0x6F, 0x63, 0x77, '*', '*', 0x07, 0x6F});
+    const Bytes shown = WireFrame({0x6F, 0x63, 0x61, '*', '*', 0x07, 0x6F});
     EXPECT_EQ(Trace(), "0|Enviando paquete\n1|" + Dump(shown));
     EXPECT_EQ(Trace().find("\n18\n"), std::string::npos);
     EXPECT_EQ(Trace().find("\n-85\n"), std::string::npos);
+}
+
+TEST_F(TraceTest, CodeChangeShowsTheNewCodeMaskedToo)
+{
+    // 'w' carries the new code 0x3456 after the current one; the byte after it is not a secret.
+    ASSERT_TRUE(paquetes.SendPacket({0x77, 0x12, 0xAB, 0x34, 0x56, 0x09}));
+    EXPECT_EQ(port.sent.at(0), WireFrame({0x6F, 0x63, 0x77, 0x12, 0xAB, 0x34, 0x56, 0x09, 0x6F}));
+    EXPECT_EQ(Trace(),
+              "0|Enviando paquete\n1|" + Dump(WireFrame({0x6F, 0x63, 0x77, '*', '*', '*', '*', 0x09, 0x6F})));
 }
 
 TEST_F(TraceTest, ShortPayloadsMaskWhatTheyHave)

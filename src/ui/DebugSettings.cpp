@@ -1,0 +1,7 @@
+#include "ui/DebugSettings.h"
+
+DebugSettings& TheDebugSettings()
+{
+    static DebugSettings settings;
+    return settings;
+}
