@@ -29,7 +29,7 @@ constexpr SubcommandInfo kSubcommands[] = {
     {"frame", "Print the frame put on the wire for a payload", SetupFrameCommand},
     {"parse", "Parse received bytes into packets", SetupParseCommand},
     {"report", "Write the configuration report of a controller", SetupReportCommand},
-    {"label", "Write the terminal label of a controller", nullptr},
+    {"label", "Write the terminal label of a controller", SetupLabelCommand},
     {"definition", "Dump, pack or unpack program definition files", SetupDefinitionCommand},
     {"info", "Read a controller's version information", SetupInfoCommand},
     {"send", "Send a job's configuration to a controller", SetupSendCommand},

@@ -11,6 +11,7 @@ void SetupValidateCommand(CLI::App& sub, CtlContext& context);
 void SetupFrameCommand(CLI::App& sub, CtlContext& context);
 void SetupParseCommand(CLI::App& sub, CtlContext& context);
 void SetupReportCommand(CLI::App& sub, CtlContext& context);
+void SetupLabelCommand(CLI::App& sub, CtlContext& context);
 void SetupEncodeCommand(CLI::App& sub, CtlContext& context);
 void SetupDecodeCommand(CLI::App& sub, CtlContext& context);
 void SetupInfoCommand(CLI::App& sub, CtlContext& context);
