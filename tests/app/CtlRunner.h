@@ -12,12 +12,16 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 struct CtlResult
 {
     int exitCode = -1;
     std::string out, err;
+
+    /// Standard output followed by standard error, for checks that do not mind which stream a text took.
+    std::string Output() const { return out + err; }
 };
 
 inline std::string ReadWholeFile(const std::filesystem::path& path)
@@ -42,14 +46,26 @@ inline std::string ShellQuote(const std::string& text)
     return quoted + "'";
 }
 
+/// The arguments quoted for the shell, separated by blanks: a command line, and how a failing case names
+/// its arguments.
+inline std::string QuotedArguments(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments) {
+        line += (line.empty() ? "" : " ") + ShellQuote(argument);
+    }
+    return line;
+}
+
 class CtlTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("vtx73-ctl-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Named after the suite too, so that tests of one name in two suites never share a folder.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_folder = std::filesystem::temp_directory_path() / ("vtx73-ctl-" + std::to_string(::getpid()) + "-" +
+                                                             test->test_suite_name() + "-" + test->name());
         std::filesystem::create_directories(m_folder);
     }
     void TearDown() override
@@ -64,11 +80,9 @@ protected:
     CtlResult Run(const std::vector<std::string>& arguments) const
     {
         const std::filesystem::path errPath = m_folder / "stderr.txt";
-        std::string command = ShellQuote(std::string(VTX73_BIN_DIR) + "/vtx73ctl");
-        for (const std::string& argument : arguments) {
-            command += " " + ShellQuote(argument);
-        }
-        command += " </dev/null 2>" + ShellQuote(errPath.string());
+        const std::string command = ShellQuote(std::string(VTX73_BIN_DIR) + "/vtx73ctl") + " " +
+                                    QuotedArguments(arguments) + " </dev/null 2>" +
+                                    ShellQuote(errPath.string());
         CtlResult result;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -87,14 +101,26 @@ protected:
 
     std::string Path(const std::string& name) const { return (m_folder / name).string(); }
 
-    /// A new default job in the test folder, made by "new".
+    /// A new default job in the test folder, made by "new"; its edition follows the name's extension.
     std::string NewJob(const std::string& name, int number = 0) const
     {
-        const std::string path = Path(name);
-        CtlResult result = Run({"new", "--number", std::to_string(number), "-o", path});
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        return path;
+        return JobMadeBy(name, {"new", "--number", std::to_string(number), "-o", Path(name)});
+    }
+
+    /// A new default job of the edition (BAS, HV or MDX) in the test folder, whatever the name's extension.
+    std::string NewJob(const std::string& name, const std::string& edition) const
+    {
+        return JobMadeBy(name, {"--edition", edition, "new", "-o", Path(name)});
     }
 
     std::filesystem::path m_folder;
+
+private:
+    /// The path of the job in the test folder that the command, expected to succeed, writes.
+    std::string JobMadeBy(const std::string& name, const std::vector<std::string>& arguments) const
+    {
+        const CtlResult result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return Path(name);
+    }
 };

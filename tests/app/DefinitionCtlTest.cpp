@@ -1,85 +1,21 @@
 // vtx73ctl definition, run as a user runs it.
 
+#include "CtlRunner.h"
+
 #include "support/Cp1252.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult
+class DefinitionCtlTest : public CtlTest
 {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string Quote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-class DefinitionCtlTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_folder =
-            fs::temp_directory_path() / ("vtx73-definition-ctl-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    RunResult Run(const std::string& arguments) const
-    {
-        const fs::path errPath = m_folder / "stderr.txt";
-        const std::string command = Quote(std::string(VTX73_BIN_DIR) + "/vtx73ctl") + " " + arguments +
-                                    " 2>" + Quote(errPath.string());
-        RunResult result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return result;
-        }
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            result.out.append(buffer, n);
-        }
-        const int status = ::pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = ReadFile(errPath);
-        return result;
-    }
-
-    std::string Path(const std::string& name) const { return (m_folder / name).string(); }
-
-    fs::path m_folder;
 };
 
 const std::string kPlain = "; Definición de prueba\n"
@@ -88,29 +24,26 @@ const std::string kPlain = "; Definición de prueba\n"
 
 TEST_F(DefinitionCtlTest, PackThenUnpackRoundTrips)
 {
-    WriteFile(Path("plain.ini"), kPlain);
-    RunResult pack =
-        Run("definition --pack " + Quote(Path("plain.ini")) + " -o " + Quote(Path("packed.cfg")));
+    WriteWholeFile(Path("plain.ini"), kPlain);
+    CtlResult pack = Run({"definition", "--pack", Path("plain.ini"), "-o", Path("packed.cfg")});
     ASSERT_EQ(pack.exitCode, 0) << pack.err;
     EXPECT_EQ(pack.err, "");
 
     // Stored as Windows-1252 (one byte per character) plus the check byte, and not as plain text.
-    const std::string packed = ReadFile(Path("packed.cfg"));
+    const std::string packed = ReadWholeFile(Path("packed.cfg"));
     EXPECT_EQ(packed.size(), Cp1252Length(kPlain) + 1);
     EXPECT_EQ(packed.find("Rele"), std::string::npos);
 
-    RunResult unpack =
-        Run("definition --unpack " + Quote(Path("packed.cfg")) + " --output " + Quote(Path("back.ini")));
+    CtlResult unpack = Run({"definition", "--unpack", Path("packed.cfg"), "--output", Path("back.ini")});
     ASSERT_EQ(unpack.exitCode, 0) << unpack.err;
-    EXPECT_EQ(ReadFile(Path("back.ini")), kPlain);
+    EXPECT_EQ(ReadWholeFile(Path("back.ini")), kPlain);
 }
 
 TEST_F(DefinitionCtlTest, DamagedOrMissingFilesGiveUsageExit)
 {
-    WriteFile(Path("plain.ini"), kPlain);
-    ASSERT_EQ(
-        Run("definition --pack " + Quote(Path("plain.ini")) + " -o " + Quote(Path("good.cfg"))).exitCode, 0);
-    const std::string good = ReadFile(Path("good.cfg"));
+    WriteWholeFile(Path("plain.ini"), kPlain);
+    ASSERT_EQ(Run({"definition", "--pack", Path("plain.ini"), "-o", Path("good.cfg")}).exitCode, 0);
+    const std::string good = ReadWholeFile(Path("good.cfg"));
     ASSERT_FALSE(good.empty());
 
     struct Case
@@ -129,38 +62,33 @@ TEST_F(DefinitionCtlTest, DamagedOrMissingFilesGiveUsageExit)
         {"empty", ""},
     };
     for (const Case& c : cases) {
-        WriteFile(Path("bad.cfg"), c.bytes);
-        RunResult result =
-            Run("definition --unpack " + Quote(Path("bad.cfg")) + " -o " + Quote(Path("out.ini")));
+        WriteWholeFile(Path("bad.cfg"), c.bytes);
+        CtlResult result = Run({"definition", "--unpack", Path("bad.cfg"), "-o", Path("out.ini")});
         EXPECT_EQ(result.exitCode, 2) << c.what;
         EXPECT_NE(result.err.find("bad.cfg"), std::string::npos) << c.what << ": " << result.err;
         EXPECT_FALSE(fs::exists(Path("out.ini"))) << c.what;
     }
 
-    RunResult missing =
-        Run("definition --unpack " + Quote(Path("absent.cfg")) + " -o " + Quote(Path("out.ini")));
+    CtlResult missing = Run({"definition", "--unpack", Path("absent.cfg"), "-o", Path("out.ini")});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("absent.cfg"), std::string::npos) << missing.err;
 
-    RunResult missingSource =
-        Run("definition --pack " + Quote(Path("absent.ini")) + " -o " + Quote(Path("out.cfg")));
+    CtlResult missingSource = Run({"definition", "--pack", Path("absent.ini"), "-o", Path("out.cfg")});
     EXPECT_EQ(missingSource.exitCode, 2);
     EXPECT_FALSE(fs::exists(Path("out.cfg")));
 }
 
 TEST_F(DefinitionCtlTest, DumpPrintsTheRunningEditionsFile)
 {
-    WriteFile(Path("plain.ini"), kPlain);
-    ASSERT_EQ(
-        Run("definition --pack " + Quote(Path("plain.ini")) + " -o " + Quote(Path("vtx73-hv.cfg"))).exitCode,
-        0);
+    WriteWholeFile(Path("plain.ini"), kPlain);
+    ASSERT_EQ(Run({"definition", "--pack", Path("plain.ini"), "-o", Path("vtx73-hv.cfg")}).exitCode, 0);
 
-    RunResult hv = Run("--edition HV --definitions " + Quote(m_folder.string()) + " definition --dump");
+    CtlResult hv = Run({"--edition", "HV", "--definitions", m_folder.string(), "definition", "--dump"});
     EXPECT_EQ(hv.exitCode, 0) << hv.err;
     EXPECT_EQ(hv.out, kPlain);
 
     // The folder holds no BAS file, and BAS is the edition when none is given.
-    RunResult bas = Run("--definitions " + Quote(m_folder.string()) + " definition --dump");
+    CtlResult bas = Run({"--definitions", m_folder.string(), "definition", "--dump"});
     EXPECT_EQ(bas.exitCode, 2);
     EXPECT_EQ(bas.out, "");
     EXPECT_NE(bas.err.find("vtx73-bas.cfg"), std::string::npos) << bas.err;
@@ -175,17 +103,17 @@ TEST_F(DefinitionCtlTest, DumpFindsTheShippedFilesBesideTheProgram)
     };
     const Case cases[] = {{"BAS", "vtx73-bas.ini"}, {"hv", "vtx73-hv.ini"}, {"MDX", "vtx73-mdx.ini"}};
     for (const Case& c : cases) {
-        RunResult result = Run(std::string("--edition ") + c.edition + " definition --dump");
+        CtlResult result = Run({"--edition", c.edition, "definition", "--dump"});
         EXPECT_EQ(result.exitCode, 0) << c.edition << ": " << result.err;
-        EXPECT_EQ(result.out, ReadFile(fs::path(VTX73_SOURCE_DIR) / "res/definitions" / c.source))
+        EXPECT_EQ(result.out, ReadWholeFile(fs::path(VTX73_SOURCE_DIR) / "res/definitions" / c.source))
             << c.edition;
     }
 }
 
 TEST_F(DefinitionCtlTest, RefusesTextWindows1252CannotHold)
 {
-    WriteFile(Path("plain.ini"), "[Rele - Nombre]\n000=Flecha \u2192\n");
-    RunResult result = Run("definition --pack " + Quote(Path("plain.ini")) + " -o " + Quote(Path("out.cfg")));
+    WriteWholeFile(Path("plain.ini"), "[Rele - Nombre]\n000=Flecha \u2192\n");
+    CtlResult result = Run({"definition", "--pack", Path("plain.ini"), "-o", Path("out.cfg")});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("Windows-1252"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(Path("out.cfg")));
@@ -193,16 +121,16 @@ TEST_F(DefinitionCtlTest, RefusesTextWindows1252CannotHold)
 
 TEST_F(DefinitionCtlTest, BadUsageGivesUsageExit)
 {
-    const std::string cases[] = {
-        "definition",
-        "definition --pack " + Quote(Path("plain.ini")),
-        "definition --dump --pack x -o y",
-        "definition --pack a --unpack b -o c",
+    const std::vector<std::string> cases[] = {
+        {"definition"},
+        {"definition", "--pack", Path("plain.ini")},
+        {"definition", "--dump", "--pack", "x", "-o", "y"},
+        {"definition", "--pack", "a", "--unpack", "b", "-o", "c"},
     };
-    for (const std::string& arguments : cases) {
-        RunResult result = Run(arguments);
-        EXPECT_EQ(result.exitCode, 2) << arguments;
-        EXPECT_FALSE(result.err.empty()) << arguments;
+    for (const std::vector<std::string>& arguments : cases) {
+        CtlResult result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << QuotedArguments(arguments);
+        EXPECT_FALSE(result.err.empty()) << QuotedArguments(arguments);
     }
 }
 

@@ -1,18 +1,16 @@
 // vtx73ctl new, get, set and validate, run as a user runs them.
 
+#include "CtlRunner.h"
+
 #include "support/Cp1252.h"
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,95 +21,16 @@ namespace fs = std::filesystem;
 const std::string kGeneral = "Configuración de obra\\Configuración general";
 const std::string kCar1 = "Configuración de obra\\Configuración particular de un controlador de cabina\\0";
 
-struct RunResult
+class JobCtlTest : public CtlTest
 {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string Quote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-class JobCtlTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_folder =
-            fs::temp_directory_path() / ("vtx73-job-ctl-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_folder, ec);
-    }
-
-    /// Runs vtx73ctl with the arguments, each quoted for the shell.
-    RunResult Run(const std::vector<std::string>& arguments) const
-    {
-        const fs::path errPath = m_folder / "stderr.txt";
-        std::string command = Quote(std::string(VTX73_BIN_DIR) + "/vtx73ctl");
-        for (const std::string& argument : arguments) {
-            command += " " + Quote(argument);
-        }
-        command += " 2>" + Quote(errPath.string());
-        RunResult result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return result;
-        }
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            result.out.append(buffer, n);
-        }
-        const int status = ::pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = ReadFile(errPath);
-        return result;
-    }
-
-    std::string Path(const std::string& name) const { return (m_folder / name).string(); }
-
-    /// A new default job in the test folder.
-    std::string NewJob(const std::string& name, int number = 0)
-    {
-        const std::string path = Path(name);
-        RunResult result = Run({"new", "--number", std::to_string(number), "-o", path});
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        return path;
-    }
-
-    fs::path m_folder;
 };
 
 TEST_F(JobCtlTest, NewThenGetRoundTrips)
 {
     const std::string job = NewJob("obra.e73", 5);
-    EXPECT_EQ(ReadFile(job).rfind(Utf8ToCp1252("[Configuración de obra]\r\nProducto=VTX73\r\n"), 0), 0u);
+    EXPECT_EQ(ReadWholeFile(job).rfind(Utf8ToCp1252("[Configuración de obra]\r\nProducto=VTX73\r\n"), 0), 0u);
 
-    RunResult get = Run({"get", job, kGeneral + "\\Número de serie", kGeneral + "\\Cantidad de paradas",
+    CtlResult get = Run({"get", job, kGeneral + "\\Número de serie", kGeneral + "\\Cantidad de paradas",
                          kGeneral + "\\Con Coordinador", kGeneral + "\\Nombre de la obra",
                          "Configuración de obra\\Versión"});
     ASSERT_EQ(get.exitCode, 0) << get.err;
@@ -127,7 +46,7 @@ TEST_F(JobCtlTest, NewThenGetRoundTrips)
 TEST_F(JobCtlTest, RefusedValuesStoreNothing)
 {
     const std::string job = NewJob("obra.e73");
-    const std::string before = ReadFile(job);
+    const std::string before = ReadWholeFile(job);
     const struct
     {
         std::string assignment;
@@ -150,34 +69,35 @@ TEST_F(JobCtlTest, RefusedValuesStoreNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.assignment);
         // A valid value beside the refused one is not stored either.
-        RunResult result = Run({"set", job, kGeneral + "\\Cantidad de cabinas=2", c.assignment});
+        CtlResult result = Run({"set", job, kGeneral + "\\Cantidad de cabinas=2", c.assignment});
         EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
         EXPECT_NE(result.err.find(c.inMessage), std::string::npos) << result.err;
-        EXPECT_EQ(ReadFile(job), before) << "the job file changed";
+        EXPECT_EQ(ReadWholeFile(job), before) << "the job file changed";
     }
 }
 
 TEST_F(JobCtlTest, SetThenGet)
 {
     const std::string job = NewJob("obra.e73", 3);
-    const std::string before = ReadFile(job);
+    const std::string before = ReadWholeFile(job);
     const std::string out = Path("copia.e73");
     // The first stop of car 1's shaft may exceed the old number of stops: limits are checked once every
     // value is in, whatever the order.
-    RunResult set = Run({"set", job, kGeneral + "\\Cabina\\0\\Primera parada del pasadizo=30",
+    CtlResult set = Run({"set", job, kGeneral + "\\Cabina\\0\\Primera parada del pasadizo=30",
                          kGeneral + "\\Cantidad de paradas=35", kGeneral + "\\Nombre de parada\\0=PB",
                          kGeneral + "\\Nombre de la obra=Edificio Ñandú", kGeneral + "\\Con Coordinador=NO",
                          kCar1 + "\\Velocidad de la cabina=90", "-o", out});
     ASSERT_EQ(set.exitCode, 0) << set.err;
-    EXPECT_EQ(ReadFile(job), before) << "-o leaves the input as it was";
+    EXPECT_EQ(ReadWholeFile(job), before) << "-o leaves the input as it was";
 
-    RunResult get = Run({"get", out, kGeneral + "\\Cabina\\0\\Primera parada del pasadizo",
+    CtlResult get = Run({"get", out, kGeneral + "\\Cabina\\0\\Primera parada del pasadizo",
                          kGeneral + "\\Cantidad de paradas", kGeneral + "\\Nombre de parada\\0",
                          kGeneral + "\\Nombre de la obra", kGeneral + "\\Con Coordinador",
                          kGeneral + "\\Número de serie", kCar1 + "\\Velocidad de la cabina"});
     ASSERT_EQ(get.exitCode, 0) << get.err;
     EXPECT_EQ(get.out, "30\n35\nPB\nEdificio Ñandú\nNO\n3\n90\n");
-    EXPECT_NE(ReadFile(out).find(Utf8ToCp1252("Nombre de la obra=Edificio Ñandú\r\n")), std::string::npos);
+    EXPECT_NE(ReadWholeFile(out).find(Utf8ToCp1252("Nombre de la obra=Edificio Ñandú\r\n")),
+              std::string::npos);
 
     // The linking step runs before storing: with one car, car controller 1 takes "Función" 2.
     ASSERT_EQ(Run({"set", out, kGeneral + "\\Cantidad de cabinas=1"}).exitCode, 0);
@@ -187,7 +107,7 @@ TEST_F(JobCtlTest, SetThenGet)
 TEST_F(JobCtlTest, ValidateGivesTheReportAndTheOutcome)
 {
     const std::string job = NewJob("obra.e73");
-    RunResult valid = Run({"validate", job});
+    CtlResult valid = Run({"validate", job});
     EXPECT_EQ(valid.exitCode, 0) << valid.err;
     EXPECT_EQ(valid.out, LoadText(34500) + "\n");
 
@@ -198,15 +118,15 @@ TEST_F(JobCtlTest, ValidateGivesTheReportAndTheOutcome)
     const std::string general = LoadText(34502) + "\n";
     const std::string car = TextPrintf(34509, 1, LoadText(252).c_str()) + "\n";
 
-    RunResult coordinator = Run({"validate", "--equipment", "0", job});
+    CtlResult coordinator = Run({"validate", "--equipment", "0", job});
     EXPECT_EQ(coordinator.exitCode, 1);
     EXPECT_EQ(coordinator.out, LoadText(34500) + "\n" + general);
 
-    RunResult car1 = Run({"validate", job});
+    CtlResult car1 = Run({"validate", job});
     EXPECT_EQ(car1.exitCode, 1);
     EXPECT_EQ(car1.out, LoadText(34500) + "\n" + general + car);
 
-    RunResult corrected = Run({"validate", "--equipment", "1", "--correct", job});
+    CtlResult corrected = Run({"validate", "--equipment", "1", "--correct", job});
     EXPECT_EQ(corrected.exitCode, 1);
     EXPECT_EQ(corrected.out, LoadText(34500) + "\n  " + LoadText(34501) + "\n  " + general + "    " +
                                  LoadText(34503) + "\n  " + car + "    " +
@@ -221,7 +141,7 @@ TEST_F(JobCtlTest, ValidateGivesTheReportAndTheOutcome)
 TEST_F(JobCtlTest, UnknownPathsAndFilesAreUsageErrors)
 {
     const std::string job = NewJob("obra.e73");
-    RunResult unknown = Run({"get", job, kGeneral + "\\Cantidad de pisos"});
+    CtlResult unknown = Run({"get", job, kGeneral + "\\Cantidad de pisos"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.out, "");
     EXPECT_NE(unknown.err.find("unknown path"), std::string::npos) << unknown.err;
@@ -231,7 +151,7 @@ TEST_F(JobCtlTest, UnknownPathsAndFilesAreUsageErrors)
     EXPECT_EQ(Run({"get", job, kGeneral}).exitCode, 2);
 
     const std::string missing = Path("falta.e73");
-    RunResult absent = Run({"get", missing, kGeneral + "\\Cantidad de paradas"});
+    CtlResult absent = Run({"get", missing, kGeneral + "\\Cantidad de paradas"});
     EXPECT_EQ(absent.exitCode, 2);
     EXPECT_NE(absent.err.find("No se puede abrir el archivo " + missing + "."), std::string::npos)
         << absent.err;
@@ -243,8 +163,8 @@ TEST_F(JobCtlTest, UnknownPathsAndFilesAreUsageErrors)
 TEST_F(JobCtlTest, AForeignFileIsRefusedAndReadErrorsAreListed)
 {
     const std::string foreign = Path("ajeno.e73");
-    WriteFile(foreign, Utf8ToCp1252("[Configuración de obra]\r\nProducto=OTRO\r\n\r\n"));
-    RunResult refused = Run({"get", foreign, kGeneral + "\\Cantidad de paradas"});
+    WriteWholeFile(foreign, Utf8ToCp1252("[Configuración de obra]\r\nProducto=OTRO\r\n\r\n"));
+    CtlResult refused = Run({"get", foreign, kGeneral + "\\Cantidad de paradas"});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.err.find("El archivo no se corresponde con el configurador utilizado"),
               std::string::npos)
@@ -252,9 +172,9 @@ TEST_F(JobCtlTest, AForeignFileIsRefusedAndReadErrorsAreListed)
 
     // Malformed values are listed on standard error and read as their defaults.
     const std::string bad = Path("malo.e73");
-    WriteFile(bad, Utf8ToCp1252("[Configuración de obra\\Configuración general]\r\n"
-                                "Cantidad de paradas=41\r\nCon Coordinador=si\r\n\r\n"));
-    RunResult read = Run({"get", bad, kGeneral + "\\Cantidad de paradas", kGeneral + "\\Con Coordinador"});
+    WriteWholeFile(bad, Utf8ToCp1252("[Configuración de obra\\Configuración general]\r\n"
+                                     "Cantidad de paradas=41\r\nCon Coordinador=si\r\n\r\n"));
+    CtlResult read = Run({"get", bad, kGeneral + "\\Cantidad de paradas", kGeneral + "\\Con Coordinador"});
     EXPECT_EQ(read.exitCode, 0) << read.err;
     EXPECT_EQ(read.out, "16\nSI\n");
     EXPECT_NE(read.err.find("Cantidad de paradas - " + TextPrintf(34544, "41")), std::string::npos)
@@ -289,7 +209,7 @@ TEST_F(JobCtlTest, TheEditionComesFromTheOptionElseTheExtension)
         fs::remove(path);
 
         // Reading too: the values a file lacks take the defaults of the edition.
-        WriteFile(path, "");
+        WriteWholeFile(path, "");
         arguments = c.options;
         arguments.insert(arguments.end(), {"get", path, kGeneral + "\\Cantidad de paradas"});
         EXPECT_EQ(Run(arguments).out, std::string(c.stops) + "\n");
@@ -300,15 +220,15 @@ TEST_F(JobCtlTest, TheEditionComesFromTheOptionElseTheExtension)
 TEST_F(JobCtlTest, AFileThatCannotBeWrittenKeepsTheOldOne)
 {
     const std::string job = NewJob("obra.e73");
-    const std::string before = ReadFile(job);
+    const std::string before = ReadWholeFile(job);
 
-    RunResult noFolder = Run({"new", "-o", Path("no existe/obra.e73")});
+    CtlResult noFolder = Run({"new", "-o", Path("no existe/obra.e73")});
     EXPECT_EQ(noFolder.exitCode, 2);
     EXPECT_NE(noFolder.err.find("Error abriendo archivo"), std::string::npos) << noFolder.err;
 
     // A folder in the way of the output is not replaced.
     fs::create_directory(Path("carpeta.e73"));
-    RunResult blocked = Run({"set", job, kGeneral + "\\Cantidad de paradas=3", "-o", Path("carpeta.e73")});
+    CtlResult blocked = Run({"set", job, kGeneral + "\\Cantidad de paradas=3", "-o", Path("carpeta.e73")});
     EXPECT_EQ(blocked.exitCode, 2);
     EXPECT_TRUE(fs::is_directory(Path("carpeta.e73")));
 
@@ -316,20 +236,20 @@ TEST_F(JobCtlTest, AFileThatCannotBeWrittenKeepsTheOldOne)
         GTEST_SKIP() << "a read-only folder does not stop the superuser";
     }
     fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::remove);
-    RunResult readOnly = Run({"set", job, kGeneral + "\\Cantidad de paradas=3"});
+    CtlResult readOnly = Run({"set", job, kGeneral + "\\Cantidad de paradas=3"});
     fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(readOnly.exitCode, 2);
-    EXPECT_EQ(ReadFile(job), before);
+    EXPECT_EQ(ReadWholeFile(job), before);
 }
 
 TEST_F(JobCtlTest, AMissingDefinitionIsAUsageError)
 {
-    RunResult result = Run({"--definitions", Path("sin definiciones"), "new", "-o", Path("obra.e73")});
+    CtlResult result = Run({"--definitions", Path("sin definiciones"), "new", "-o", Path("obra.e73")});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("vtx73-bas.cfg"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(Path("obra.e73")));
 
-    WriteFile(Path("vtx73-hv.cfg"), "dañado");
+    WriteWholeFile(Path("vtx73-hv.cfg"), "dañado");
     result = Run({"--definitions", m_folder.string(), "--edition", "HV", "validate", NewJob("obra.a73")});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("vtx73-hv.cfg"), std::string::npos) << result.err;
