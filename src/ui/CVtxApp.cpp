@@ -1,5 +1,6 @@
 #include "ui/CVtxApp.h"
 
+#include "comm/CComunicaciones.h"
 #include "document/CommandLine.h"
 #include "document/Settings.h"
 #include "model/ProgramDefinition.h"
@@ -10,18 +11,25 @@
 #include "ui/CMainFrame.h"
 #include "ui/EditionDialog.h"
 #include "ui/QSettingsStore.h"
+#include "ui/QtCommandHost.h"
+#include "ui/QtEventQueue.h"
+#include "ui/UiText.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 
+#include <exception>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr int kDefinitionMissingText = 34100;
+// Arguments are cut to this many bytes, as the command line has always been read.
+constexpr qsizetype kMaxArgumentBytes = 1023;
 
 ScreenRect DesktopRect()
 {
@@ -29,8 +37,30 @@ ScreenRect DesktopRect()
     if (!screen) {
         return Settings::kDefaultMainWindow;
     }
-    QRect r = screen->virtualGeometry();
+    const QRect r = screen->virtualGeometry();
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+// The help library of the original program is not part of this one; its single start-up call keeps its
+// place and arguments and does nothing.
+void HelpLibraryStartup(const QString& /*helpFile*/, int /*flags*/) {}
+
+std::vector<std::string> SplitArguments(const QStringList& arguments)
+{
+    std::vector<std::string> args;
+    for (const QString& a : arguments) {
+        QByteArray bytes = a.toUtf8();
+        if (bytes.size() > kMaxArgumentBytes) {
+            // Never in the middle of a character.
+            qsizetype cut = kMaxArgumentBytes;
+            while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) {
+                --cut;
+            }
+            bytes.truncate(cut);
+        }
+        args.push_back(bytes.toStdString());
+    }
+    return args;
 }
 
 } // namespace
@@ -42,25 +72,35 @@ CVtxApp::~CVtxApp()
     ExitInstance();
 }
 
+QString CVtxApp::HelpFilePath()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return program.dir().filePath(program.completeBaseName() + QStringLiteral(".hlp"));
+}
+
 bool CVtxApp::InitInstance(const QStringList& arguments)
 {
-    // The log hub comes first: everything after it may log.
+    // 1. The log hub comes first: everything after it may log.
     m_logHub = std::make_unique<TV_LogHubScope>();
+    // 2. The help library's start-up call.
+    HelpLibraryStartup(HelpFilePath(), 0);
 
-    QSettingsStore store;
-    AppSettings().Load(store, DesktopRect());
-    m_settingsLoaded = true;
-
+    // 5-6. The settings and the recent files (the main window reads those).
+    {
+        QSettingsStore store;
+        AppSettings().Load(store, DesktopRect());
+        m_settingsLoaded = true;
+    }
+    // 7. The packet trace, in debug builds only.
     if (BuildInfo::kDebugBuild) {
         std::string tracePath = DefaultDebugTracePath(QCoreApplication::applicationFilePath().toStdString());
         QDir().mkpath(QFileInfo(QString::fromStdString(tracePath)).absolutePath());
         DebugTraceOpen(true, tracePath.c_str(), tracePath.size());
     }
 
-    std::vector<std::string> args;
-    for (const QString& a : arguments) {
-        args.push_back(a.toStdString());
-    }
+    // 9-11. The edition: from the extension of the one file given, else asked.
+    const std::vector<std::string> args = SplitArguments(arguments);
+    SetRunningEdition(Edition::None);
     SetRunningEdition(EditionFromArguments(args));
     if (RunningEdition() == Edition::None) {
         EditionDialog dialog(RunningEdition());
@@ -70,32 +110,61 @@ bool CVtxApp::InitInstance(const QStringList& arguments)
         SetRunningEdition(dialog.SelectedEdition());
     }
 
-    m_mainFrame = std::make_unique<CMainFrame>();
+    // The communication layer lives for the whole run; the main window gives it its port (12-14).
+    m_queue = std::make_unique<QtEventQueue>();
+    m_host = std::make_unique<QtCommandHost>();
+    m_comm = std::make_unique<CComunicaciones>(*m_queue, *m_host);
+    m_mainFrame = std::make_unique<CMainFrame>(m_comm.get());
+    m_mainFrame->setAcceptDrops(true);
+    if (m_shownHandler) {
+        QObject::connect(m_mainFrame.get(), &CMainFrame::FirstShown, m_mainFrame.get(), m_shownHandler);
+    }
+    m_host->SetParentWindow(m_mainFrame.get());
+    CMainFrame* frame = m_mainFrame.get();
+    m_host->SetIndicatorHandlers([frame](bool on) { frame->SetTxIndicator(on); },
+                                 [frame](bool on) { frame->SetRxIndicator(on); });
+    // HOOK(modem): the telephony layer starts here and the application receives its line events.
+
+    // 15. The stored rectangle, shown the normal way (not as the last run left it).
     const ScreenRect& rect = AppSettings().MainWindow();
     m_mainFrame->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     m_mainFrame->show();
 
+    // 16. The program definition of the edition.
     ProgramDefinition& definition = ProgramDefinitionInstance();
     if (!definition.IsLoaded()) {
-        QMessageBox::critical(m_mainFrame.get(), QString(), QString::fromStdString(LoadText(34100)));
+        ShowMessage(m_mainFrame.get(), DisplayText(LoadText(kDefinitionMissingText)), QMessageBox::Critical);
         return false;
     }
-    m_mainFrame->setWindowTitle(QString::fromStdString(definition.Title()));
+    // 17. Its title names the window and the program's messages.
+    const QString title = ToQString(definition.Title());
+    SetMessageCaption(title);
+    m_mainFrame->setWindowTitle(title);
+    m_mainFrame->CreateDocument(RunningEdition(), definition);
+
+    // 18. The job of the command line; a failure is shown and the program goes on.
+    const std::string job = JobFileArgument(args);
+    if (!job.empty()) {
+        try {
+            m_mainFrame->OpenDocumentFile(QString::fromStdString(job));
+        } catch (const std::exception& e) {
+            ShowMessage(m_mainFrame.get(), DisplayText(e.what()), QMessageBox::Critical);
+        }
+    }
     return true;
 }
 
 void CVtxApp::ExitInstance()
 {
     if (m_settingsLoaded) {
-        if (m_mainFrame) {
-            QRect g = m_mainFrame->geometry();
-            AppSettings().SetMainWindow({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
-        }
         QSettingsStore store;
         AppSettings().Save(store);
         m_settingsLoaded = false;
     }
     m_mainFrame.reset();
+    m_comm.reset();
+    m_host.reset();
+    m_queue.reset();
     m_logHub.reset();
     DebugTraceClose();
 }

@@ -12,10 +12,12 @@ class EditionDialog : public QDialog
 {
     Q_OBJECT
 public:
-    /// `current` is preselected (the first edition when none is chosen yet).
+    /// `current` is preselected and the list locked when an edition is already fixed; otherwise the first
+    /// edition is proposed.
     explicit EditionDialog(Edition current, QWidget* parent = nullptr);
 
     Edition SelectedEdition() const;
+    QComboBox* List() const { return m_list; }
 
     void accept() override;
 

@@ -105,7 +105,6 @@ TEST_F(LabelCtlTest, RefusesWhatItCannotDo)
         std::string message; // part of the error output
     };
     const Row rows[] = {
-        {{"--controller", "car1", "--format", "pdf", "-o", Path("x.pdf"), job}, "desktop program"},
         {{"--controller", "car7", "-o", Path("x.svg"), job}, "controller"},
         {{"--controller", "car1", "--model", "6", "-o", Path("x.svg"), job}, "model"},
         {{"--controller", "car1", "--model", "0", "-o", Path("x.svg"), job}, "model"},
@@ -121,7 +120,6 @@ TEST_F(LabelCtlTest, RefusesWhatItCannotDo)
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_NE(result.err.find(row.message), std::string::npos) << result.err;
     }
-    EXPECT_FALSE(std::filesystem::exists(Path("x.pdf")));
     EXPECT_FALSE(std::filesystem::exists(Path("x.svg")));
 }
 

@@ -3,8 +3,9 @@
 //   label --controller coordinator|external|car1..car6 [--model 1..5] [--format svg|pdf] -o OUT FILE
 //
 // The model (default 2) chooses between the large car label (models 1 and 2) and the small one (3 to 5);
-// it does not matter for the coordinator and the external-call controller. The label is written as SVG,
-// one unit a tenth of a millimetre; PDF comes with the desktop program, which prints through Qt.
+// it does not matter for the coordinator and the external-call controller. The label is written as SVG or
+// as a one-page PDF at true size (the desktop's own PDF writer), one unit a tenth of a millimetre, over
+// the whole drawing (the small car label's expansion board stands beside its outline).
 
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
@@ -15,6 +16,7 @@
 #include "labels/LabelSvg.h"
 #include "model/JobConfig.h"
 #include "support/Edition.h"
+#include "ui/PdfExport.h"
 
 #include <CLI/CLI.hpp>
 
@@ -45,10 +47,6 @@ bool WriteOutput(const std::string& path, const std::string& text)
 void RunLabel(const LabelOptions& options, CtlContext& context)
 {
     CtlEnvironment environment(context, "label", options.file);
-    if (options.format == "pdf") {
-        environment.Fail(kExitUsage, "PDF output comes with the desktop program (vtx73); use --format svg");
-        return;
-    }
     const std::optional<LabelChoice> choice = LabelChoiceFromName(options.controller);
     if (!choice) {
         environment.Fail(kExitUsage, "unknown controller " + options.controller);
@@ -62,6 +60,14 @@ void RunLabel(const LabelOptions& options, CtlContext& context)
     std::unique_ptr<CEtiqueta> label =
         CreateLabel(*choice, options.model, environment.GetEdition(), document->Definition());
     label->Refresh(document->Job());
+    if (options.format == "pdf") {
+        const LabelRect area = LabelDrawingArea(*label);
+        std::string error;
+        if (!WriteLabelPdf(*label, area.Width(), area.Height(), options.output, error)) {
+            environment.Fail(kExitUsage, error);
+        }
+        return;
+    }
     if (!WriteOutput(options.output, RenderLabelSvg(*label))) {
         environment.Fail(kExitUsage, options.output + ": cannot write the label");
     }

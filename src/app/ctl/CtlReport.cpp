@@ -1,10 +1,11 @@
 // vtx73ctl report: the configuration report of one controller of a job file, as the report view shows it.
 //
-//   report --equipment N [--format text|html] [-o OUT] FILE
+//   report --equipment N [--format text|html|pdf] [-o OUT] FILE
 //
 // N is 0 for the coordinator and 1 to 6 for a car controller. The report goes to OUT, or to standard
-// output; the text is UTF-8. HTML marks the values in bold and the changed ones in red. A fault of the
-// report's template is written on standard error (with the text written up to it) and exits with 1.
+// output; the text is UTF-8. HTML marks the values in bold and the changed ones in red. PDF (to OUT only)
+// is the report paginated as the desktop prints it, through the same code. A fault of the report's
+// template is written on standard error (with the text written up to it) and exits with 1.
 
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
@@ -16,6 +17,7 @@
 #include "report/ReportDate.h"
 #include "report/TextReportSink.h"
 #include "support/StringTable.h"
+#include "ui/PdfExport.h"
 
 #include <CLI/CLI.hpp>
 
@@ -53,6 +55,10 @@ bool WriteOutput(const std::string& path, const std::string& text)
 void RunReport(const ReportOptions& options, CtlContext& context)
 {
     CtlEnvironment environment(context, "report", options.file);
+    if (options.format == "pdf" && options.output.empty()) {
+        environment.Fail(kExitUsage, "PDF output needs -o OUT");
+        return;
+    }
     std::unique_ptr<JobDocument> document = environment.OpenDocument(options.file);
     if (!document) {
         return;
@@ -60,19 +66,26 @@ void RunReport(const ReportOptions& options, CtlContext& context)
 
     ConfigReport report(document->Job(), document->Definition(), environment.GetEdition(), options.equipment,
                         ReportDateText(std::time(nullptr)));
+    const std::string title = document->Title() + " - " + LoadText(kEquipmentNameText + options.equipment);
     std::string text;
     ReportResult result;
-    if (options.format == "html") {
+    if (options.format == "pdf") {
+        std::string error;
+        if (!WriteReportPdf(report, title, options.output, result, error)) {
+            environment.Fail(kExitUsage, error);
+            return;
+        }
+    } else if (options.format == "html") {
         HtmlReportSink sink;
         result = report.Build(sink);
-        text = sink.Page(document->Title() + " - " + LoadText(kEquipmentNameText + options.equipment));
+        text = sink.Page(title);
     } else {
         TextReportSink sink;
         result = report.Build(sink);
         text = sink.Text();
     }
 
-    if (!WriteOutput(options.output, text)) {
+    if (options.format != "pdf" && !WriteOutput(options.output, text)) {
         environment.Fail(kExitUsage, options.output + ": cannot write the report");
         return;
     }
@@ -93,8 +106,8 @@ void SetupReportCommand(CLI::App& sub, CtlContext& context)
     sub.add_option("--equipment", options->equipment, "0 the coordinator, 1 to 6 a car controller")
         ->required()
         ->check(CLI::Range(0, 6));
-    sub.add_option("--format", options->format, "text (default) or html")
-        ->transform(CLI::IsMember({"text", "html"}, CLI::ignore_case));
+    sub.add_option("--format", options->format, "text (default), html or pdf")
+        ->transform(CLI::IsMember({"text", "html", "pdf"}, CLI::ignore_case));
     sub.add_option("-o,--output", options->output, "The file to write (default: standard output)");
     sub.add_option("FILE", options->file, "The job file")->required();
     sub.callback([options, &context] { RunReport(*options, context); });

@@ -1,0 +1,54 @@
+#include "ui/CChildFrame.h"
+
+#include "ui/CommandIds.h"
+
+#include <QCloseEvent>
+
+CChildFrame::CChildFrame(int viewCommandId, QWidget* parent) : QMdiSubWindow(parent), m_viewCommandId(0)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetViewCommandId(viewCommandId);
+}
+
+CChildFrame::~CChildFrame() = default;
+
+void CChildFrame::SetViewCommandId(int id)
+{
+    m_viewCommandId = id;
+    setObjectName(QStringLiteral("frame%1").arg(id));
+    if (id == Cmd::kDiagramView) {
+        setMinimumSize(kDiagramMinWidth, kDiagramMinHeight);
+    }
+}
+
+bool CChildFrame::IsLabelFrame() const
+{
+    return m_viewCommandId >= Cmd::kFirstLabelView && m_viewCommandId <= Cmd::kLastLabelView;
+}
+
+void CChildFrame::SetModel(int model)
+{
+    m_hasModel = true;
+    m_model = model;
+}
+
+void CChildFrame::CloseWithoutAsking()
+{
+    m_forced = true;
+    close();
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    if (!m_forced && m_guard && !m_guard(*this)) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    emit FrameClosing(this);
+    QMdiSubWindow::closeEvent(event);
+}

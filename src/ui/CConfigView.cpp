@@ -1,0 +1,258 @@
+#include "ui/CConfigView.h"
+
+#include "document/JobDocument.h"
+#include "model/JobConfig.h"
+#include "report/ConfigReport.h"
+#include "report/ReportDate.h"
+#include "support/StringTable.h"
+#include "ui/CMainFrame.h"
+#include "ui/CVtxDoc.h"
+#include "ui/CommandIds.h"
+#include "ui/PdfExport.h"
+#include "ui/QtReportSink.h"
+#include "ui/ReportPrinting.h"
+#include "ui/UiText.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+
+namespace {
+
+/// Shown instead of the report when the view has no job to show.
+constexpr int kNoDocumentText = 35000;
+/// "&Imprimir..." without the dialog (the toolbar's direct print).
+constexpr int kDirectPrint = 57608;
+
+int EquipmentOrThrow(int commandId)
+{
+    if (commandId < Cmd::kFirstConfigView || commandId > Cmd::kLastConfigView) {
+        throw std::invalid_argument("no report for view command " + std::to_string(commandId));
+    }
+    return commandId - Cmd::kFirstConfigView;
+}
+
+/// The wait cursor for a scope.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+CConfigView::CConfigView(CVtxDoc& doc, int commandId, QWidget* parent)
+    : QTextEdit(parent), m_doc(doc), m_commandId(commandId)
+{
+    const int equipment = EquipmentOrThrow(commandId);
+    const JobDocument& document = m_doc.Document();
+    m_report = std::make_unique<ConfigReport>(document.Job(), document.Definition(), document.GetEdition(),
+                                              equipment, ReportDateText(std::time(nullptr)));
+
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setAcceptRichText(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The widget's font becomes its document's: both are the report's.
+    setFont(ReportFont());
+    SetUpReportDocument(*QTextEdit::document());
+    // The lines wrap where they will on the printed page.
+    const QRectF body = DefaultReportPageLayout().paintRect(QPageLayout::Point);
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(static_cast<int>(body.width() * logicalDpiX() / 72.0));
+    setWindowTitle(TableText(commandId));
+
+    connect(&m_doc, &CVtxDoc::Updated, this, &CConfigView::OnUpdate);
+    OnUpdate();
+}
+
+CConfigView::~CConfigView() = default;
+
+int CConfigView::Equipment() const
+{
+    return m_report->Equipment();
+}
+
+void CConfigView::OnUpdate()
+{
+    QTextDocument& text = *document();
+    if (!m_doc.Document().IsOpen()) {
+        text.clear();
+        QtReportSink(text).AppendText(LoadText(kNoDocumentText));
+        return;
+    }
+
+    ReportResult result;
+    {
+        WaitCursor wait;
+        // One repaint for the whole rebuild.
+        viewport()->setUpdatesEnabled(false);
+        const QTextCursor before = textCursor();
+        const int anchor = before.anchor();
+        const int position = before.position();
+        const int horizontal = horizontalScrollBar()->value();
+        const int vertical = verticalScrollBar()->value();
+
+        text.clear();
+        QtReportSink sink(text);
+        result = m_report->Build(sink);
+
+        QTextCursor after(&text);
+        const int last = std::max(0, text.characterCount() - 1);
+        after.setPosition(std::min(anchor, last));
+        after.setPosition(std::min(position, last), QTextCursor::KeepAnchor);
+        setTextCursor(after);
+        horizontalScrollBar()->setValue(horizontal);
+        verticalScrollBar()->setValue(vertical);
+        viewport()->setUpdatesEnabled(true);
+        viewport()->update();
+    }
+    m_lastResult = result;
+    if (!result.ok) {
+        ShowMessage(this, DisplayText(result.message));
+    }
+}
+
+void CConfigView::Cut()
+{
+    OnUpdate();
+}
+
+bool CConfigView::OnCommand(int id)
+{
+    switch (id) {
+    case Cmd::kCopy:
+        copy();
+        return true;
+    case Cmd::kSelectAll:
+        selectAll();
+        return true;
+    case kCutCommand:
+        Cut();
+        return true;
+    case Cmd::kPrint:
+    case kDirectPrint:
+        Print();
+        return true;
+    case Cmd::kPrintPreview:
+        PrintPreview();
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<bool> CConfigView::IsCommandEnabled(int id) const
+{
+    switch (id) {
+    case kCutCommand:
+        return false;
+    case Cmd::kCopy:
+    case Cmd::kSelectAll:
+    case Cmd::kPrint:
+    case kDirectPrint:
+    case Cmd::kPrintPreview:
+        return true;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool CConfigView::event(QEvent* event)
+{
+    // The keys of the program's accelerators are the program's: the text control does not keep them for
+    // itself (Ctrl+A opens a job here, as in every other view; select all is Ctrl+T).
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::SelectAll)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QTextEdit::event(event);
+}
+
+QPrinter& CConfigView::Printer()
+{
+    // The program's printer, as "Configurar impresora..." set it up; a view of its own without one.
+    QPrinter* printer = nullptr;
+    if (auto* frame = qobject_cast<CMainFrame*>(window())) {
+        printer = &frame->Printer();
+    } else {
+        if (!m_printer) {
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            m_printer->setPageLayout(DefaultReportPageLayout());
+        }
+        printer = m_printer.get();
+    }
+    // The paper is the printer's; the margins are the report's.
+    printer->setPageMargins(QMarginsF(kReportMarginMillimetres, kReportMarginMillimetres,
+                                      kReportMarginMillimetres, kReportMarginMillimetres),
+                            QPageLayout::Millimeter);
+    printer->setFullPage(false);
+    printer->setDocName(windowTitle());
+    return *printer;
+}
+
+void CConfigView::PaintOnPrinter(QPrinter& printer) const
+{
+    PaintReportPages(*document(), printer);
+}
+
+void CConfigView::Print()
+{
+    QPrinter& printer = Printer();
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        PaintOnPrinter(printer);
+    }
+}
+
+void CConfigView::PrintPreview()
+{
+    QPrintPreviewDialog preview(&Printer(), this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { PaintOnPrinter(*printer); });
+    preview.exec();
+}
+
+bool CConfigView::ExportPdfTo(const QString& path, QString* error) const
+{
+    std::string message;
+    if (WriteReportPdf(*document(), windowTitle().toStdString(), path.toStdString(), message)) {
+        return true;
+    }
+    if (error != nullptr) {
+        *error = ToQString(message);
+    }
+    return false;
+}
+
+void CConfigView::ExportPdf()
+{
+    const QString folder = ToQString(m_doc.Document().Folder());
+    const QString suggested = QDir(folder).filePath(windowTitle() + QStringLiteral(".pdf"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar a PDF"), suggested,
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QString error;
+    if (!ExportPdfTo(path, &error)) {
+        ShowMessage(this, error);
+    }
+}

@@ -1,0 +1,346 @@
+#include "ui/CEtiquetaView.h"
+
+#include "document/JobDocument.h"
+#include "labels/CEtiqueta.h"
+#include "labels/LabelCatalogue.h"
+#include "labels/LabelSvg.h"
+#include "labels/LabelViewModel.h"
+#include "support/Edition.h"
+#include "ui/CMainFrame.h"
+#include "ui/CVtxDoc.h"
+#include "ui/CommandIds.h"
+#include "ui/LabelPrinting.h"
+#include "ui/PdfExport.h"
+#include "ui/QtPainter.h"
+#include "ui/UiText.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+
+#include <stdexcept>
+
+namespace {
+
+/// "&Imprimir..." without the dialog (the toolbar's direct print).
+constexpr int kDirectPrint = 57608;
+
+LabelChoice ChoiceOrThrow(int commandId)
+{
+    const std::optional<LabelChoice> choice = LabelChoiceFromViewCommand(commandId);
+    if (!choice) {
+        throw std::invalid_argument("no label for view command " + std::to_string(commandId));
+    }
+    return *choice;
+}
+
+int ModelOrDefault(int model)
+{
+    return model >= kFirstModel && model <= kLastModel ? model : kDefaultModel;
+}
+
+/// Screen pixels per label unit, from the screen's width in pixels and in millimetres (or its logical
+/// resolution when it does not know its size).
+float MeasurePixelsPerUnit(const QWidget& widget)
+{
+    const QScreen* screen = widget.screen();
+    if (screen == nullptr) {
+        return LabelViewModel::PixelsPerUnit(96, 254);
+    }
+    const int millimetres = static_cast<int>(screen->physicalSize().width());
+    if (millimetres > 0) {
+        return LabelViewModel::PixelsPerUnit(screen->geometry().width(), millimetres);
+    }
+    return float(screen->logicalDotsPerInchX() / 254.0);
+}
+
+} // namespace
+
+CEtiquetaView::CEtiquetaView(CVtxDoc& doc, int commandId, int model, QWidget* parent)
+    : CZoomView(std::make_unique<LabelViewModel>(), parent), m_doc(doc), m_commandId(commandId),
+      m_model(ModelOrDefault(model))
+{
+    m_view = static_cast<LabelViewModel*>(&Model());
+    const JobDocument& document = m_doc.Document();
+    m_label = CreateLabel(ChoiceOrThrow(commandId), m_model, document.GetEdition(), document.Definition());
+    m_label->Refresh(document.Job());
+    setWindowTitle(TableText(commandId));
+
+    SyncWithWindow();
+    m_view->Initialise(m_label->GetWidth(), m_label->GetHeight(), MeasurePixelsPerUnit(*this));
+    connect(&m_doc, &CVtxDoc::Updated, this, &CEtiquetaView::OnUpdate);
+}
+
+CEtiquetaView::~CEtiquetaView()
+{
+    if (m_active) {
+        SetZoomPane(QString());
+    }
+}
+
+LabelViewModel& CEtiquetaView::ViewModel()
+{
+    return *m_view;
+}
+
+const LabelViewModel& CEtiquetaView::ViewModel() const
+{
+    return *m_view;
+}
+
+QString CEtiquetaView::ZoomText() const
+{
+    return ToQString(m_view->ZoomReadout());
+}
+
+void CEtiquetaView::OnUpdate()
+{
+    m_label->Refresh(m_doc.Document().Job());
+    viewport()->update();
+}
+
+void CEtiquetaView::OnDraw(QPainter& painter, const QRect& dirty)
+{
+    // The window has found its size by the time it is first painted: from now on the zoom is the user's.
+    m_fitPending = false;
+    // The application workspace's colour around the sheet; the sheet, its shadow and the label over it.
+    painter.fillRect(dirty, palette().color(QPalette::Dark));
+    QtPainter labelPainter(painter, m_view->GetLabelTransform());
+    labelPainter.SetVisibleArea(QRectF(dirty));
+    m_view->DrawSheet(labelPainter);
+    m_label->Draw(labelPainter);
+}
+
+void CEtiquetaView::resizeEvent(QResizeEvent* event)
+{
+    CZoomView::resizeEvent(event);
+    if (m_fitPending && viewport()->width() > 0 && viewport()->height() > 0) {
+        m_view->FitToWindow();
+    }
+}
+
+void CEtiquetaView::OnZoomChanged()
+{
+    if (m_active) {
+        SetZoomPane(ZoomText());
+    }
+}
+
+void CEtiquetaView::OnActivateView(bool activating)
+{
+    m_active = activating;
+    SetZoomPane(activating ? ZoomText() : QString());
+}
+
+void CEtiquetaView::SetZoomPane(const QString& text)
+{
+    emit PaneTextChanged(Pane::kZoom, text);
+    if (auto* frame = qobject_cast<CMainFrame*>(window())) {
+        frame->SetPaneTextById(Pane::kZoom, text);
+    }
+}
+
+void CEtiquetaView::showEvent(QShowEvent* event)
+{
+    CZoomView::showEvent(event);
+    WatchActivation();
+}
+
+void CEtiquetaView::WatchActivation()
+{
+    if (m_frame) {
+        return;
+    }
+    QMdiSubWindow* frame = nullptr;
+    for (QWidget* w = parentWidget(); w != nullptr && frame == nullptr; w = w->parentWidget()) {
+        frame = qobject_cast<QMdiSubWindow*>(w);
+    }
+    if (frame == nullptr || frame->mdiArea() == nullptr) {
+        return;
+    }
+    m_frame = frame;
+    connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+        if (active != nullptr && active == m_frame) {
+            OnActivateView(true);
+            return;
+        }
+        if (!m_active) {
+            return;
+        }
+        // Another label view that takes over shows its own zoom, whichever hears of it first.
+        const bool labelFollows = active != nullptr && active->widget() != nullptr &&
+                                  (qobject_cast<CEtiquetaView*>(active->widget()) != nullptr ||
+                                   active->widget()->findChild<CEtiquetaView*>() != nullptr);
+        if (labelFollows) {
+            m_active = false;
+        } else {
+            OnActivateView(false);
+        }
+    });
+    if (frame->mdiArea()->activeSubWindow() == frame) {
+        OnActivateView(true);
+    }
+}
+
+bool CEtiquetaView::event(QEvent* event)
+{
+    // Outside a child frame the view is active with its own window.
+    if (!m_frame && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)) {
+        OnActivateView(event->type() == QEvent::WindowActivate);
+    }
+    return CZoomView::event(event);
+}
+
+void CEtiquetaView::ZoomIn()
+{
+    if (m_view->CanZoomIn()) {
+        m_view->ZoomIn();
+    }
+}
+
+void CEtiquetaView::ZoomOut()
+{
+    if (m_view->CanZoomOut()) {
+        m_view->ZoomOut();
+    }
+}
+
+void CEtiquetaView::ZoomOriginal()
+{
+    m_view->ZoomTrueSize();
+}
+
+void CEtiquetaView::ZoomFit()
+{
+    m_view->FitToWindow();
+}
+
+bool CEtiquetaView::OnCommand(int id)
+{
+    switch (id) {
+    case Cmd::kZoomIn:
+        ZoomIn();
+        return true;
+    case Cmd::kZoomOut:
+        ZoomOut();
+        return true;
+    case Cmd::kZoomOriginal:
+        ZoomOriginal();
+        return true;
+    case Cmd::kZoomFit: // also Ctrl+Alt+I and Ctrl+Alt+Esc, which elsewhere open the debug window
+        ZoomFit();
+        return true;
+    case Cmd::kPrint:
+        Print();
+        return true;
+    case kDirectPrint:
+        Print();
+        return true;
+    case Cmd::kPrintPreview:
+        PrintPreview();
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<bool> CEtiquetaView::IsCommandEnabled(int id) const
+{
+    switch (id) {
+    case Cmd::kZoomIn:
+        return m_view->CanZoomIn();
+    case Cmd::kZoomOut:
+        return m_view->CanZoomOut();
+    case Cmd::kZoomOriginal:
+    case Cmd::kZoomFit:
+    case Cmd::kPrint:
+    case kDirectPrint:
+    case Cmd::kPrintPreview:
+        return true;
+    default:
+        return std::nullopt;
+    }
+}
+
+QPrinter& CEtiquetaView::Printer()
+{
+    // The program's printer, as "Configurar impresora..." set it up; a view of its own without one.
+    QPrinter* printer = nullptr;
+    if (auto* frame = qobject_cast<CMainFrame*>(window())) {
+        printer = &frame->Printer();
+    } else {
+        if (!m_printer) {
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        }
+        printer = m_printer.get();
+    }
+    // The label is placed from the corner of the printable area: no margins beyond the printer's own.
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer->setFullPage(false);
+    printer->setDocName(windowTitle());
+    return *printer;
+}
+
+void CEtiquetaView::PaintOnPrinter(QPrinter& printer) const
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return;
+    }
+    PaintLabelOnPage(*m_label, m_label->GetWidth(), m_label->GetHeight(), painter, printer.logicalDpiX(),
+                     printer.logicalDpiY());
+    painter.end();
+}
+
+void CEtiquetaView::Print()
+{
+    QPrinter& printer = Printer();
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        PaintOnPrinter(printer);
+    }
+}
+
+void CEtiquetaView::PrintPreview()
+{
+    QPrintPreviewDialog preview(&Printer(), this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { PaintOnPrinter(*printer); });
+    preview.exec();
+}
+
+bool CEtiquetaView::ExportPdfTo(const QString& path, QString* error) const
+{
+    // The whole drawing: the small car label's expansion board stands beside the label's outline.
+    const LabelRect area = LabelDrawingArea(*m_label);
+    std::string message;
+    if (WriteLabelPdf(*m_label, area.Width(), area.Height(), path.toStdString(), message)) {
+        return true;
+    }
+    if (error != nullptr) {
+        *error = ToQString(message);
+    }
+    return false;
+}
+
+void CEtiquetaView::ExportPdf()
+{
+    const QString folder = ToQString(m_doc.Document().Folder());
+    const QString suggested = QDir(folder).filePath(windowTitle() + QStringLiteral(".pdf"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar a PDF"), suggested,
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QString error;
+    if (!ExportPdfTo(path, &error)) {
+        ShowMessage(this, error);
+    }
+}

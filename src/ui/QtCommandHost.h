@@ -1,0 +1,52 @@
+#pragma once
+
+#include "comm/CommandHost.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QDialog;
+class QLabel;
+class QWidget;
+
+/// The desktop's CommandHost: the modal progress dialog "Comunicándose con el equipo" (a text line and
+/// "Cancelar") in which a device command runs, its message boxes and questions, the access-code prompt,
+/// and the status bar's transmit and receive indicators.
+class QtCommandHost : public CommandHost
+{
+public:
+    using IndicatorHandler = std::function<void(bool on)>;
+
+    QtCommandHost() = default;
+    ~QtCommandHost() override;
+
+    /// The window the dialogs belong to (the main window).
+    void SetParentWindow(QWidget* parent) { m_parent = parent; }
+    /// Where the transmit and receive indicators go.
+    void SetIndicatorHandlers(IndicatorHandler tx, IndicatorHandler rx);
+
+    void ShowProgress(const std::string& text) override;
+    void ShowMessage(const std::string& text, MessageKind kind, const std::string& caption) override;
+    bool AskYesNo(const std::string& text, const std::string& caption) override;
+    std::optional<int> AskAccessCode() override;
+    int RunModal(CommandRun& command) override;
+    void EndModal(int result) override;
+    void SetTxIndicator(bool on) override;
+    void SetRxIndicator(bool on) override;
+
+    /// The progress dialog while a command runs, else null.
+    QDialog* ProgressDialog() const { return m_dialog; }
+
+private:
+    /// Where a box goes: over the progress dialog while a command runs, else over the main window.
+    QWidget* BoxParent() const;
+
+    QPointer<QWidget> m_parent;
+    QPointer<QDialog> m_dialog;
+    QLabel* m_text = nullptr;
+    IndicatorHandler m_tx;
+    IndicatorHandler m_rx;
+    bool m_endRequested = false;
+    int m_endResult = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "labels/StatefulPainter.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QTransform>
+
+class QPainter;
+struct TextPlacement;
+
+/// The label painter on a QPainter: the screen, a printer, its print preview or a PDF. Label units are
+/// mapped to the painter's coordinates by a scale and an offset (the label view's mapping, the printer's
+/// true-size mapping); what the QPainter maps on from there (a preview's own zoom) still applies.
+///
+/// Pens are never thinner than one device pixel, as on the original drawing devices; styled pens are
+/// dashed only while they are at most one unit wide, wider ones are drawn solid. Texts are laid out by
+/// TextPlacement and measured with the real font on the painter's device.
+class QtPainter : public StatefulPainter
+{
+public:
+    /// Draws on `painter`, whose state is saved here and restored by the destructor.
+    QtPainter(QPainter& painter, const LabelTransform& transform);
+    ~QtPainter() override;
+
+    /// Restricts drawing to shapes that meet this rectangle of the painter's coordinates (the area being
+    /// repainted); an empty rectangle lets every shape draw.
+    void SetVisibleArea(const QRectF& area) { m_visibleArea = area; }
+
+    bool IsRectVisible(const LabelRect& rect) const override;
+    void DrawRectangle(const LabelRect& rect) override;
+    void DrawEllipse(const LabelRect& rect) override;
+    void DrawPolyline(std::span<const LabelPoint> points) override;
+    void DrawPolygon(std::span<const LabelPoint> points) override;
+    void DrawText(LabelPoint point, std::string_view text) override;
+    void DrawTextInBox(const LabelRect& box, std::string_view text, TextLayout layout) override;
+
+    /// The Qt font of a label font on the painter's device, sized in label units.
+    QFont MakeFont(const LabelFont& font) const;
+
+private:
+    void ApplyPenAndBrush();
+    QRectF ShapeRect(const LabelRect& rect) const;
+    void DrawPlacement(const TextPlacement& placement);
+
+    QPainter& m_painter;
+    QTransform m_transform;
+    /// Device pixels per label unit, the smaller of the two directions.
+    double m_scale;
+    QRectF m_visibleArea;
+};

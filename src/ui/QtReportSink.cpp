@@ -1,0 +1,83 @@
+#include "ui/QtReportSink.h"
+
+#include "ui/FontFaces.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTextDocument>
+
+namespace {
+
+constexpr const char* kReportFace = "Courier New";
+constexpr int kReportPointSize = 10;
+
+} // namespace
+
+QtReportSink::QtReportSink(QTextDocument& document) : m_cursor(&document)
+{
+    m_cursor.movePosition(QTextCursor::End);
+}
+
+QTextCharFormat QtReportSink::FormatFor(ReportEmphasis emphasis)
+{
+    QTextCharFormat format;
+    switch (emphasis) {
+    case ReportEmphasis::Plain:
+        // Not bold, and no colour of its own: the text colour of wherever the document is shown.
+        format.setFontWeight(QFont::Normal);
+        format.clearForeground();
+        break;
+    case ReportEmphasis::Bold:
+        format.setFontWeight(QFont::Bold);
+        format.clearForeground();
+        break;
+    case ReportEmphasis::Changed:
+        format.setFontWeight(QFont::Bold);
+        format.setForeground(QColor(255, 0, 0));
+        break;
+    }
+    return format;
+}
+
+void QtReportSink::AppendText(std::string_view text)
+{
+    Append(text, FormatFor(ReportEmphasis::Plain));
+}
+
+void QtReportSink::AppendFieldValue(std::string_view text, ReportEmphasis emphasis)
+{
+    Append(text, FormatFor(emphasis));
+}
+
+void QtReportSink::Append(std::string_view text, const QTextCharFormat& format)
+{
+    if (text.empty()) {
+        return;
+    }
+    m_cursor.movePosition(QTextCursor::End);
+    // Only weight and colour change; the face and size stay the document's.
+    m_cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), format);
+}
+
+QFont ReportFont()
+{
+    QFont font;
+    font.setFamilies(FontFamiliesFor(QString::fromLatin1(kReportFace)));
+    font.setPointSize(kReportPointSize);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSize(kReportPointSize);
+    }
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+void SetUpReportDocument(QTextDocument& document)
+{
+    document.setDefaultFont(ReportFont());
+}
