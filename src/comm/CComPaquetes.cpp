@@ -1,11 +1,11 @@
 #include "comm/CComPaquetes.h"
 
 #include "comm/Frame.h"
+#include "comm/OperationLog.h"
 #include "comm/Port.h"
 #include "comm/RequestSecrets.h"
 #include "support/DebugTrace.h"
 #include "support/StringTable.h"
-#include "support/TV_Log.h"
 #include "support/TextFormat.h"
 
 #include <utility>
@@ -24,19 +24,6 @@ constexpr int kTextWrongDestination = 34029;
 
 /// What the trace shows in place of a secret byte of a request.
 constexpr uint8_t kTraceMask = '*';
-
-/// The entry and exit records of one operation at level General.
-class OperationLog
-{
-public:
-    explicit OperationLog(const char* name) : m_name(name) { TV_Log(kLogGeneral, "%s - ENTRO", m_name); }
-    ~OperationLog() { TV_Log(kLogGeneral, "%s - SALGO", m_name); }
-    OperationLog(const OperationLog&) = delete;
-    OperationLog& operator=(const OperationLog&) = delete;
-
-private:
-    const char* m_name;
-};
 
 } // namespace
 

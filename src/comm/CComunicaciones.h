@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -133,13 +135,32 @@ private:
     /// One step: the resend after a time-out, the step of the command, the reply timer.
     void Paso();
     void RunStep();
+    /// Runs the step of the running command whose number is the current step; a number outside the list
+    /// ends the command with UnknownStep.
+    void RunSteps(std::initializer_list<std::function<void()>> steps);
     void StepInfo();
     void StepChangeCode();
     void StepSendConfiguration();
     void StepReceiveConfiguration();
+    /// How a packet of the configuration goes (sent, or asked for) and how the reply to it is judged.
+    using PacketRequest = void (CComunicaciones::*)(int packet);
+    using PacketCheck = bool (CComunicaciones::*)(int packet, CommandResult& result) const;
+    /// The steps of kinds 2 and 3: the version request, packet 1 once the controller has passed the checks,
+    /// packet 2 once packet 1's reply was Ok, the end with packet 2's reply. `checking1` and `checking2`
+    /// are the progress texts shown while the reply to packet 1 or 2 is checked.
+    void StepPackets(PacketRequest request, PacketCheck check, int checking1, int checking2);
     void StepRecords();
     void StepClear(uint8_t command, int sendingText, int waitingText);
     void StepClearConfiguration();
+    /// A step that sends: shows text `sending`, sends `command` with `data` and, once the request went,
+    /// moves on to the next step and shows text `waiting`.
+    void SendStep(int sending, uint8_t command, const std::vector<uint8_t>& data, int waiting);
+    /// Step 1 of the commands that address the job's controller: the reply to the version request
+    /// checked (version, edition, identity), then SendStep.
+    void SendStepAfterChecks(int sending, uint8_t command, const std::vector<uint8_t>& data, int waiting);
+    /// Sends the step's request; true, with the command on its next step, once it went (a refused send
+    /// ends the command on the step it was on).
+    bool SendAndAdvance(uint8_t command, const std::vector<uint8_t>& data);
     /// The first step of every command but clearing the configuration: the version request.
     void SendVersionRequest();
     /// The version check and, for every kind but Info, the check of edition and identity; false once the
@@ -151,7 +172,9 @@ private:
     void RequestConfigurationPacket(int packet);
     /// The acknowledgement of packet `packet`: Ok, a result that ends the command, or nothing (wait).
     bool CheckAcknowledgement(int packet, CommandResult& result) const;
-    bool CheckReceivedPacket(int packet, CommandResult& result);
+    bool CheckReceivedPacket(int packet, CommandResult& result) const;
+    /// The last step of kind 4: the counters of the reply handed out.
+    void CheckCounters();
 
     /// Builds and sends one request; false (and the command ended with SendRefused) when refused.
     bool EnviarComando(uint8_t command, const std::vector<uint8_t>& data = {});

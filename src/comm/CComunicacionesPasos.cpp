@@ -10,6 +10,9 @@
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
 
+#include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -90,251 +93,195 @@ void CComunicaciones::RunStep()
 
 // ---- The steps ----
 
-void CComunicaciones::StepInfo()
+void CComunicaciones::RunSteps(std::initializer_list<std::function<void()>> steps)
 {
-    switch (m_step) {
-    case 0:
-        SendVersionRequest();
-        return;
-    case 1:
-        if (!CheckVersion()) {
-            return;
-        }
-        if (m_infoOut != nullptr) {
-            *m_infoOut = m_connected;
-        }
-        Terminar(CommandResult::Ok);
-        return;
-    default:
+    if (m_step < 0 || static_cast<size_t>(m_step) >= steps.size()) {
         Terminar(CommandResult::UnknownStep);
         return;
     }
+    std::data(steps)[m_step]();
+}
+
+void CComunicaciones::StepInfo()
+{
+    RunSteps({
+        [this] { SendVersionRequest(); },
+        [this] {
+            if (!CheckVersion()) {
+                return;
+            }
+            if (m_infoOut != nullptr) {
+                *m_infoOut = m_connected;
+            }
+            Terminar(CommandResult::Ok);
+        },
+    });
 }
 
 void CComunicaciones::StepChangeCode()
 {
-    switch (m_step) {
-    case 0:
-        SendVersionRequest();
-        return;
-    case 1:
-        if (!CheckVersion() || !CheckIdentity()) {
-            return;
-        }
-        ShowProgress(kTextSendingCode);
-        if (EnviarComando(CommandBytes::kChangeCode,
-                          {static_cast<uint8_t>(m_newCode >> 8), static_cast<uint8_t>(m_newCode & 0xFF)})) {
-            m_step = 2;
-            ShowProgress(kTextWaitingCodeReply);
-        }
-        return;
-    case 2:
-        ShowProgress(kTextCheckingCodeReply);
-        if (m_reply.size() != 1) {
-            Terminar(CommandResult::BadLength);
-        } else if (m_reply[0] == CommandBytes::kStatusInvalidData) {
-            Terminar(CommandResult::InvalidData);
-        } else if (m_reply[0] == CommandBytes::kStatusAccepted) {
-            m_access.CodeChanged(m_newCode);
-            Terminar(CommandResult::Ok);
-        }
-        // Any other letter: wait for the timer.
-        return;
-    default:
-        Terminar(CommandResult::UnknownStep);
-        return;
-    }
+    RunSteps({
+        [this] { SendVersionRequest(); },
+        [this] {
+            SendStepAfterChecks(
+                kTextSendingCode, CommandBytes::kChangeCode,
+                {static_cast<uint8_t>(m_newCode >> 8), static_cast<uint8_t>(m_newCode & 0xFF)},
+                kTextWaitingCodeReply);
+        },
+        [this] {
+            ShowProgress(kTextCheckingCodeReply);
+            if (m_reply.size() != 1) {
+                Terminar(CommandResult::BadLength);
+            } else if (m_reply[0] == CommandBytes::kStatusInvalidData) {
+                Terminar(CommandResult::InvalidData);
+            } else if (m_reply[0] == CommandBytes::kStatusAccepted) {
+                m_access.CodeChanged(m_newCode);
+                Terminar(CommandResult::Ok);
+            }
+            // Any other letter: wait for the timer.
+        },
+    });
 }
 
 void CComunicaciones::StepSendConfiguration()
 {
-    CommandResult result = CommandResult::Ok;
-    switch (m_step) {
-    case 0:
-        SendVersionRequest();
-        return;
-    case 1:
-        if (CheckVersion() && CheckIdentity()) {
-            SendConfigurationPacket(1);
-        }
-        return;
-    case 2:
-        ShowProgress(kTextCheckingAcknowledgement1);
-        if (!CheckAcknowledgement(1, result)) {
-            return;
-        }
-        if (result != CommandResult::Ok) {
-            Terminar(result);
-            return;
-        }
-        SendConfigurationPacket(2);
-        return;
-    case 3:
-        ShowProgress(kTextCheckingAcknowledgement2);
-        if (CheckAcknowledgement(2, result)) {
-            Terminar(result);
-        }
-        return;
-    default:
-        Terminar(CommandResult::UnknownStep);
-        return;
-    }
+    StepPackets(&CComunicaciones::SendConfigurationPacket, &CComunicaciones::CheckAcknowledgement,
+                kTextCheckingAcknowledgement1, kTextCheckingAcknowledgement2);
 }
 
 void CComunicaciones::StepReceiveConfiguration()
 {
-    CommandResult result = CommandResult::Ok;
-    switch (m_step) {
-    case 0:
-        SendVersionRequest();
-        return;
-    case 1:
-        if (CheckVersion() && CheckIdentity()) {
-            RequestConfigurationPacket(1);
-        }
-        return;
-    case 2:
-        ShowProgress(kTextCheckingPacket1);
-        if (!CheckReceivedPacket(1, result)) {
-            return;
-        }
-        if (result != CommandResult::Ok) {
-            Terminar(result);
-            return;
-        }
-        RequestConfigurationPacket(2);
-        return;
-    case 3:
-        ShowProgress(kTextCheckingPacket2);
-        if (CheckReceivedPacket(2, result)) {
-            Terminar(result);
-        }
-        return;
-    default:
-        Terminar(CommandResult::UnknownStep);
-        return;
-    }
+    StepPackets(&CComunicaciones::RequestConfigurationPacket, &CComunicaciones::CheckReceivedPacket,
+                kTextCheckingPacket1, kTextCheckingPacket2);
+}
+
+void CComunicaciones::StepPackets(PacketRequest request, PacketCheck check, int checking1, int checking2)
+{
+    RunSteps({
+        [this] { SendVersionRequest(); },
+        [&] {
+            if (CheckVersion() && CheckIdentity()) {
+                (this->*request)(1);
+            }
+        },
+        [&] {
+            ShowProgress(checking1);
+            CommandResult result = CommandResult::Ok;
+            if (!(this->*check)(1, result)) {
+                return;
+            }
+            if (result != CommandResult::Ok) {
+                Terminar(result);
+                return;
+            }
+            (this->*request)(2);
+        },
+        [&] {
+            ShowProgress(checking2);
+            CommandResult result = CommandResult::Ok;
+            if ((this->*check)(2, result)) {
+                Terminar(result);
+            }
+        },
+    });
 }
 
 void CComunicaciones::StepRecords()
 {
-    switch (m_step) {
-    case 0:
-        SendVersionRequest();
-        return;
-    case 1:
-        if (!CheckVersion() || !CheckIdentity()) {
-            return;
-        }
-        ShowProgress(kTextSendingEvents);
-        if (EnviarComando(CommandBytes::kEvents)) {
-            m_step = 2;
-            ShowProgress(kTextWaitingEvents);
-        }
-        return;
-    case 2: {
-        ShowProgress(kTextCheckingEvents);
-        EventRecord decoded;
-        const CommandResult result = DecodeEvents(m_reply, m_eventsOut != nullptr ? *m_eventsOut : decoded);
-        if (result != CommandResult::Ok) {
-            Terminar(result);
-            return;
-        }
-        ShowProgress(kTextSendingCounters);
-        if (EnviarComando(CommandBytes::kCounters)) {
-            m_step = 3;
-            ShowProgress(kTextWaitingCounters);
-        }
-        return;
-    }
-    case 3: {
-        ShowProgress(kTextCheckingCounters);
-        int counters[3] = {0, 0, 0};
-        if (m_index == 0) {
-            if (m_reply.size() != kCoordinatorCounterLength) {
-                Terminar(CommandResult::BadLength);
+    RunSteps({
+        [this] { SendVersionRequest(); },
+        [this] { SendStepAfterChecks(kTextSendingEvents, CommandBytes::kEvents, {}, kTextWaitingEvents); },
+        [this] {
+            ShowProgress(kTextCheckingEvents);
+            EventRecord decoded;
+            const CommandResult result =
+                DecodeEvents(m_reply, m_eventsOut != nullptr ? *m_eventsOut : decoded);
+            if (result != CommandResult::Ok) {
+                Terminar(result);
                 return;
             }
-            counters[0] = m_reply[0];
-        } else {
-            if (m_reply.size() != kCarCounterLength) {
-                Terminar(CommandResult::BadLength);
-                return;
-            }
-            counters[0] = m_reply[0];
-            counters[1] = Word24(m_reply, 1);
-            counters[2] = Word24(m_reply, 4);
-        }
-        // The coordinator's reply only gives the first counter; the others are left as they were.
-        const int given = m_index == 0 ? 1 : 3;
-        for (int i = 0; i < given; ++i) {
-            if (m_counterOut[i] != nullptr) {
-                *m_counterOut[i] = counters[i];
-            }
-        }
-        Terminar(CommandResult::Ok);
-        return;
-    }
-    default:
-        Terminar(CommandResult::UnknownStep);
-        return;
-    }
+            SendStep(kTextSendingCounters, CommandBytes::kCounters, {}, kTextWaitingCounters);
+        },
+        [this] { CheckCounters(); },
+    });
 }
 
 void CComunicaciones::StepClear(uint8_t command, int sendingText, int waitingText)
 {
-    switch (m_step) {
-    case 0:
-        SendVersionRequest();
-        return;
-    case 1:
-        if (!CheckVersion() || !CheckIdentity()) {
-            return;
-        }
-        ShowProgress(sendingText);
-        if (EnviarComando(command)) {
-            m_step = 2;
-            ShowProgress(waitingText);
-        }
-        return;
-    case 2:
-        Terminar(CommandResult::Ok);
-        return;
-    default:
-        Terminar(CommandResult::UnknownStep);
-        return;
-    }
+    RunSteps({
+        [this] { SendVersionRequest(); },
+        [&] { SendStepAfterChecks(sendingText, command, {}, waitingText); },
+        [this] { Terminar(CommandResult::Ok); },
+    });
 }
 
 void CComunicaciones::StepClearConfiguration()
 {
-    switch (m_step) {
-    case 0:
-        ShowProgress(kTextSendingClearConfiguration);
-        if (EnviarComando(CommandBytes::kClearConfiguration)) {
-            m_step = 1;
-            ShowProgress(kTextWaitingClearConfiguration);
-        }
+    RunSteps({
+        [this] {
+            SendStep(kTextSendingClearConfiguration, CommandBytes::kClearConfiguration, {},
+                     kTextWaitingClearConfiguration);
+        },
+        [this] { Terminar(CommandResult::Ok); },
+    });
+}
+
+// ---- Sending a step's request ----
+
+void CComunicaciones::SendStep(int sending, uint8_t command, const std::vector<uint8_t>& data, int waiting)
+{
+    ShowProgress(sending);
+    if (SendAndAdvance(command, data)) {
+        ShowProgress(waiting);
+    }
+}
+
+bool CComunicaciones::SendAndAdvance(uint8_t command, const std::vector<uint8_t>& data)
+{
+    // A refused send has ended the command; a request that went moves the command on, so that its reply
+    // runs the next step and a time-out repeats this one.
+    if (!EnviarComando(command, data)) {
+        return false;
+    }
+    ++m_step;
+    return true;
+}
+
+void CComunicaciones::SendStepAfterChecks(int sending, uint8_t command, const std::vector<uint8_t>& data,
+                                          int waiting)
+{
+    if (CheckVersion() && CheckIdentity()) {
+        SendStep(sending, command, data, waiting);
+    }
+}
+
+void CComunicaciones::SendVersionRequest()
+{
+    SendStep(kTextRequestingInfo, CommandBytes::kVersion, {}, kTextWaitingInfo);
+}
+
+void CComunicaciones::SendConfigurationPacket(int packet)
+{
+    ShowProgress(TextPrintf(kTextSendingPacket, packet));
+    std::vector<uint8_t> image(ImageLayout::kPacketSize);
+    if (m_sendJob == nullptr || EncodeImage(*m_sendJob, m_index, packet, image) < 0) {
+        Terminar(CommandResult::BadPacketNumber);
         return;
-    case 1:
-        Terminar(CommandResult::Ok);
-        return;
-    default:
-        Terminar(CommandResult::UnknownStep);
-        return;
+    }
+    if (SendAndAdvance(CommandBytes::kStorePacket, image)) {
+        ShowProgress(TextPrintf(kTextWaitingAcknowledgement, packet));
+    }
+}
+
+void CComunicaciones::RequestConfigurationPacket(int packet)
+{
+    ShowProgress(TextPrintf(kTextRequestingPacket, packet));
+    if (SendAndAdvance(CommandBytes::kSendPacket, {static_cast<uint8_t>(packet)})) {
+        ShowProgress(TextPrintf(kTextWaitingPacket, packet));
     }
 }
 
 // ---- Checks ----
-
-void CComunicaciones::SendVersionRequest()
-{
-    ShowProgress(kTextRequestingInfo);
-    if (EnviarComando(CommandBytes::kVersion)) {
-        m_step = 1;
-        ShowProgress(kTextWaitingInfo);
-    }
-}
 
 bool CComunicaciones::CheckVersion()
 {
@@ -382,27 +329,33 @@ bool CComunicaciones::CheckIdentity()
     return true;
 }
 
-void CComunicaciones::SendConfigurationPacket(int packet)
+void CComunicaciones::CheckCounters()
 {
-    ShowProgress(TextPrintf(kTextSendingPacket, packet));
-    std::vector<uint8_t> image(ImageLayout::kPacketSize);
-    if (m_sendJob == nullptr || EncodeImage(*m_sendJob, m_index, packet, image) < 0) {
-        Terminar(CommandResult::BadPacketNumber);
-        return;
+    ShowProgress(kTextCheckingCounters);
+    int counters[3] = {0, 0, 0};
+    if (m_index == 0) {
+        if (m_reply.size() != kCoordinatorCounterLength) {
+            Terminar(CommandResult::BadLength);
+            return;
+        }
+        counters[0] = m_reply[0];
+    } else {
+        if (m_reply.size() != kCarCounterLength) {
+            Terminar(CommandResult::BadLength);
+            return;
+        }
+        counters[0] = m_reply[0];
+        counters[1] = Word24(m_reply, 1);
+        counters[2] = Word24(m_reply, 4);
     }
-    if (EnviarComando(CommandBytes::kStorePacket, image)) {
-        m_step = packet + 1;
-        ShowProgress(TextPrintf(kTextWaitingAcknowledgement, packet));
+    // The coordinator's reply only gives the first counter; the others are left as they were.
+    const int given = m_index == 0 ? 1 : 3;
+    for (int i = 0; i < given; ++i) {
+        if (m_counterOut[i] != nullptr) {
+            *m_counterOut[i] = counters[i];
+        }
     }
-}
-
-void CComunicaciones::RequestConfigurationPacket(int packet)
-{
-    ShowProgress(TextPrintf(kTextRequestingPacket, packet));
-    if (EnviarComando(CommandBytes::kSendPacket, {static_cast<uint8_t>(packet)})) {
-        m_step = packet + 1;
-        ShowProgress(TextPrintf(kTextWaitingPacket, packet));
-    }
+    Terminar(CommandResult::Ok);
 }
 
 bool CComunicaciones::CheckAcknowledgement(int packet, CommandResult& result) const
@@ -436,7 +389,7 @@ bool CComunicaciones::CheckAcknowledgement(int packet, CommandResult& result) co
     }
 }
 
-bool CComunicaciones::CheckReceivedPacket(int packet, CommandResult& result)
+bool CComunicaciones::CheckReceivedPacket(int packet, CommandResult& result) const
 {
     if (m_reply.size() == 1 && m_reply[0] == CommandBytes::kStatusUnknownPacket) {
         result = CommandResult::BadPacketNumber;

@@ -5,20 +5,16 @@
 #include "report/ConfigReport.h"
 #include "report/ReportDate.h"
 #include "support/StringTable.h"
-#include "ui/CMainFrame.h"
 #include "ui/CVtxDoc.h"
 #include "ui/CommandIds.h"
 #include "ui/PdfExport.h"
 #include "ui/QtReportSink.h"
 #include "ui/ReportPrinting.h"
 #include "ui/UiText.h"
+#include "ui/ViewPrinting.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -188,24 +184,11 @@ bool CConfigView::event(QEvent* event)
 
 QPrinter& CConfigView::Printer()
 {
-    // The program's printer, as "Configurar impresora..." set it up; a view of its own without one.
-    QPrinter* printer = nullptr;
-    if (auto* frame = qobject_cast<CMainFrame*>(window())) {
-        printer = &frame->Printer();
-    } else {
-        if (!m_printer) {
-            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            m_printer->setPageLayout(DefaultReportPageLayout());
-        }
-        printer = m_printer.get();
-    }
     // The paper is the printer's; the margins are the report's.
-    printer->setPageMargins(QMarginsF(kReportMarginMillimetres, kReportMarginMillimetres,
-                                      kReportMarginMillimetres, kReportMarginMillimetres),
-                            QPageLayout::Millimeter);
-    printer->setFullPage(false);
-    printer->setDocName(windowTitle());
-    return *printer;
+    return ViewPrinter(*this, m_printer,
+                       QMarginsF(kReportMarginMillimetres, kReportMarginMillimetres, kReportMarginMillimetres,
+                                 kReportMarginMillimetres),
+                       [](QPrinter& own) { own.setPageLayout(DefaultReportPageLayout()); });
 }
 
 void CConfigView::PaintOnPrinter(QPrinter& printer) const
@@ -215,44 +198,23 @@ void CConfigView::PaintOnPrinter(QPrinter& printer) const
 
 void CConfigView::Print()
 {
-    QPrinter& printer = Printer();
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        PaintOnPrinter(printer);
-    }
+    PrintWithDialog(*this, Printer(), [this](QPrinter& printer) { PaintOnPrinter(printer); });
 }
 
 void CConfigView::PrintPreview()
 {
-    QPrintPreviewDialog preview(&Printer(), this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { PaintOnPrinter(*printer); });
-    preview.exec();
+    PreviewPrint(*this, Printer(), [this](QPrinter& printer) { PaintOnPrinter(printer); });
 }
 
 bool CConfigView::ExportPdfTo(const QString& path, QString* error) const
 {
-    std::string message;
-    if (WriteReportPdf(*document(), windowTitle().toStdString(), path.toStdString(), message)) {
-        return true;
-    }
-    if (error != nullptr) {
-        *error = ToQString(message);
-    }
-    return false;
+    return WritePdf(error, [&](std::string& message) {
+        return WriteReportPdf(*document(), windowTitle().toStdString(), path.toStdString(), message);
+    });
 }
 
 void CConfigView::ExportPdf()
 {
-    const QString folder = ToQString(m_doc.Document().Folder());
-    const QString suggested = QDir(folder).filePath(windowTitle() + QStringLiteral(".pdf"));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar a PDF"), suggested,
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    QString error;
-    if (!ExportPdfTo(path, &error)) {
-        ShowMessage(this, error);
-    }
+    ExportPdfWithDialog(*this, m_doc.Document().Folder(),
+                        [this](const QString& path, QString* error) { return ExportPdfTo(path, error); });
 }

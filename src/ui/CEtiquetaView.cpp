@@ -13,15 +13,12 @@
 #include "ui/PdfExport.h"
 #include "ui/QtPainter.h"
 #include "ui/UiText.h"
+#include "ui/ViewPrinting.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 
@@ -271,21 +268,8 @@ std::optional<bool> CEtiquetaView::IsCommandEnabled(int id) const
 
 QPrinter& CEtiquetaView::Printer()
 {
-    // The program's printer, as "Configurar impresora..." set it up; a view of its own without one.
-    QPrinter* printer = nullptr;
-    if (auto* frame = qobject_cast<CMainFrame*>(window())) {
-        printer = &frame->Printer();
-    } else {
-        if (!m_printer) {
-            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        }
-        printer = m_printer.get();
-    }
     // The label is placed from the corner of the printable area: no margins beyond the printer's own.
-    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer->setFullPage(false);
-    printer->setDocName(windowTitle());
-    return *printer;
+    return ViewPrinter(*this, m_printer, QMarginsF(0, 0, 0, 0));
 }
 
 void CEtiquetaView::PaintOnPrinter(QPrinter& printer) const
@@ -301,46 +285,25 @@ void CEtiquetaView::PaintOnPrinter(QPrinter& printer) const
 
 void CEtiquetaView::Print()
 {
-    QPrinter& printer = Printer();
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        PaintOnPrinter(printer);
-    }
+    PrintWithDialog(*this, Printer(), [this](QPrinter& printer) { PaintOnPrinter(printer); });
 }
 
 void CEtiquetaView::PrintPreview()
 {
-    QPrintPreviewDialog preview(&Printer(), this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { PaintOnPrinter(*printer); });
-    preview.exec();
+    PreviewPrint(*this, Printer(), [this](QPrinter& printer) { PaintOnPrinter(printer); });
 }
 
 bool CEtiquetaView::ExportPdfTo(const QString& path, QString* error) const
 {
     // The whole drawing: the small car label's expansion board stands beside the label's outline.
     const LabelRect area = LabelDrawingArea(*m_label);
-    std::string message;
-    if (WriteLabelPdf(*m_label, area.Width(), area.Height(), path.toStdString(), message)) {
-        return true;
-    }
-    if (error != nullptr) {
-        *error = ToQString(message);
-    }
-    return false;
+    return WritePdf(error, [&](std::string& message) {
+        return WriteLabelPdf(*m_label, area.Width(), area.Height(), path.toStdString(), message);
+    });
 }
 
 void CEtiquetaView::ExportPdf()
 {
-    const QString folder = ToQString(m_doc.Document().Folder());
-    const QString suggested = QDir(folder).filePath(windowTitle() + QStringLiteral(".pdf"));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar a PDF"), suggested,
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    QString error;
-    if (!ExportPdfTo(path, &error)) {
-        ShowMessage(this, error);
-    }
+    ExportPdfWithDialog(*this, m_doc.Document().Folder(),
+                        [this](const QString& path, QString* error) { return ExportPdfTo(path, error); });
 }
