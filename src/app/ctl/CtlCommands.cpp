@@ -39,7 +39,7 @@ constexpr SubcommandInfo kSubcommands[] = {
     {"clear-times", "Clear a controller's times", SetupClearTimesCommand},
     {"clear-config", "Clear a controller's configuration", SetupClearConfigCommand},
     {"set-code", "Change a controller's access code", SetupSetCodeCommand},
-    {"simulate", "Run the controller simulator", nullptr},
+    {"simulate", "Run the controller simulator", SetupSimulateCommand},
 };
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "ConsoleEventQueue.h"
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
+#include "CtlTransportOptions.h"
 
 #include "comm/CComunicaciones.h"
 #include "comm/ControllerSimulator.h"
@@ -67,6 +68,7 @@ constexpr int kTextColumnDescription = 206;
 struct DeviceOptions
 {
     bool sim = false;
+    TransportOptions transport;
     int equipment = 1;
     std::optional<int> code;
     std::optional<int> serial;
@@ -96,8 +98,18 @@ public:
     /// says otherwise.
     bool Connect(std::optional<int> jobSerial)
     {
+        if (m_options.transport.Given()) {
+            std::string error;
+            std::unique_ptr<Port> line = MakeTransport(m_options.transport, m_queue, error);
+            if (!line) {
+                m_environment.Fail(kExitNegative, error);
+                return false;
+            }
+            m_com.AsignarPuerto(std::move(line));
+            return true;
+        }
         if (!m_options.sim) {
-            m_environment.Fail(kExitUsage, "no line to a controller: give --sim");
+            m_environment.Fail(kExitUsage, "no line to a controller: give --sim, --port or --modem");
             return false;
         }
         const ProgramDefinition* definition = m_environment.Definition();
@@ -392,6 +404,7 @@ std::shared_ptr<DeviceOptions> AddDeviceOptions(CLI::App& sub, CtlContext& conte
 {
     auto options = std::make_shared<DeviceOptions>();
     sub.add_flag("--sim", options->sim, "Talk to the controller simulator (its cable follows --equipment)");
+    AddTransportOptions(sub, options->transport);
     sub.add_option("--equipment", options->equipment,
                    "0 the coordinator, 1 to 6 a car controller (default 1)")
         ->check(CLI::Range(0, JobDocument::kEquipmentCount - 1));

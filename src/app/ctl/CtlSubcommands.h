@@ -22,3 +22,4 @@ void SetupClearEventsCommand(CLI::App& sub, CtlContext& context);
 void SetupClearTimesCommand(CLI::App& sub, CtlContext& context);
 void SetupClearConfigCommand(CLI::App& sub, CtlContext& context);
 void SetupSetCodeCommand(CLI::App& sub, CtlContext& context);
+void SetupSimulateCommand(CLI::App& sub, CtlContext& context);

@@ -110,16 +110,14 @@ protected:
     void PostToWorker(ComShared::Command command);
     /// Runs `call` on the worker and waits for its result, at most kWorkerCallTimeoutMs; an exception of
     /// `call` is thrown here. Throws TV_StringExc when there is no worker or it does not answer.
-    template <class Result>
-    Result CallOnWorker(std::function<Result(ComWorker&)> call);
+    template <class Result> Result CallOnWorker(std::function<Result(ComWorker&)> call);
 
     void SetName(std::string name) { m_name = std::move(name); }
     ComShared& Shared() const { return *m_shared; }
 
 private:
     /// One call waited for by CallOnWorker.
-    template <class Result>
-    struct PendingCall
+    template <class Result> struct PendingCall
     {
         std::mutex lock;
         std::condition_variable done;
@@ -141,8 +139,7 @@ private:
     ErrorHandler m_errorHandler;
 };
 
-template <class Result>
-Result CComBase::CallOnWorker(std::function<Result(ComWorker&)> call)
+template <class Result> Result CComBase::CallOnWorker(std::function<Result(ComWorker&)> call)
 {
     if (!m_created) {
         throw TV_StringExc("CComBase - Puerto no inicializado (" + m_name + ")");

@@ -4,6 +4,7 @@
 #include "comm/transport/ModemWorker.h"
 #include "comm/transport/Telephony.h"
 #include "support/Cp1252.h"
+#include "support/TV_BaseExc.h"
 #include "support/TV_Log.h"
 #include "support/TextFormat.h"
 
@@ -133,7 +134,18 @@ ModemLine::OpenResult CComModem::OpenLine(const std::string& device)
 
 void CComModem::CloseLine()
 {
-    PostToWorker([](ComWorker& worker) { AsModem(worker).CloseLine(); });
+    if (!IsCreated()) {
+        return;
+    }
+    // Waited for: once the call is over, the device is free for whoever opens it next.
+    try {
+        CallOnWorker<bool>([](ComWorker& worker) {
+            AsModem(worker).CloseLine();
+            return true;
+        });
+    } catch (const TV_BaseExc& e) {
+        TV_Log(kLogError, "CComModem::CloseLine - %s", e.Text().c_str());
+    }
 }
 
 void CComModem::WriteCommand(uint64_t request, const std::string& command)

@@ -41,8 +41,8 @@ CComSerial::CComSerial(int portNumber, int stopBits)
 }
 
 CComSerial::CComSerial(std::string device, int stopBits)
-    : CComBase(Kind::Serial, device), m_device(std::move(device)), m_stopBitsSetting(NormalStopBits(stopBits)),
-      m_currentStopBits(m_stopBitsSetting)
+    : CComBase(Kind::Serial, device), m_device(std::move(device)),
+      m_stopBitsSetting(NormalStopBits(stopBits)), m_currentStopBits(m_stopBitsSetting)
 {
 }
 

@@ -149,7 +149,8 @@ ComWorker::DeviceResult ComWorker::OpenSerialDevice(const std::string& name, int
     }
     m_configuring = true;
     if (!ApplyLineSettings(*m_port, stopBits)) {
-        result = {kTextCannotSetState, m_port->errorString().toStdString()};
+        result = {kTextCannotSetState, m_port->errorString().toStdString(),
+                  static_cast<int>(m_port->error())};
         m_port->close();
         m_configuring = false;
         return result;
@@ -167,13 +168,14 @@ ComWorker::DeviceResult ComWorker::OpenSerialDevice(const std::string& name, int
 ComWorker::DeviceResult ComWorker::ApplyStopBits(int stopBits)
 {
     if (!PortOpen()) {
-        return {kTextCannotGetState, "el puerto no está abierto"};
+        return {kTextCannotGetState, "el puerto no está abierto", 0};
     }
     DeviceResult result;
     m_configuring = true;
     m_port->clear(QSerialPort::AllDirections);
     if (!m_port->setStopBits(stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop)) {
-        result = {kTextCannotSetState, m_port->errorString().toStdString()};
+        result = {kTextCannotSetState, m_port->errorString().toStdString(),
+                  static_cast<int>(m_port->error())};
         m_port->clearError();
     }
     m_configuring = false;
@@ -194,7 +196,7 @@ bool ComWorker::OpenPort(const std::string& name, DeviceResult& result)
     const bool opened = m_port->open(QIODevice::ReadWrite);
     m_configuring = false;
     if (!opened) {
-        result = {kTextCannotOpen, m_port->errorString().toStdString()};
+        result = {kTextCannotOpen, m_port->errorString().toStdString(), static_cast<int>(m_port->error())};
         m_port->clearError();
         return false;
     }
@@ -228,7 +230,8 @@ void ComWorker::SetControlLine(bool dtr, bool on)
         if (m_port->error() == QSerialPort::UnsupportedOperationError) {
             TV_Log(kLogGeneral, "CComBase - %s no disponible en %s", dtr ? "DTR" : "RTS", m_name.c_str());
         } else {
-            TV_Log(kLogWarning, "CComBase - No se pudo cambiar %s en %s", dtr ? "DTR" : "RTS", m_name.c_str());
+            TV_Log(kLogWarning, "CComBase - No se pudo cambiar %s en %s", dtr ? "DTR" : "RTS",
+                   m_name.c_str());
         }
         m_port->clearError();
     }
@@ -303,7 +306,8 @@ void ComWorker::OnErrorOccurred(QSerialPort::SerialPortError error)
         // failure and stops reading; the device is fine: read on.
         TV_Log(kLogGeneral, "CComBase::OnRead - Lectura vacía en %s, se sigue leyendo", m_name.c_str());
         m_port->clearError();
-        QMetaObject::invokeMethod(this, [this] { OnReadyRead(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { OnReadyRead(); }, Qt::QueuedConnection);
         return;
     }
     // The text Qt gives with a read error of a vanished device may belong to an earlier failure; the
@@ -312,13 +316,15 @@ void ComWorker::OnErrorOccurred(QSerialPort::SerialPortError error)
     switch (error) {
     case QSerialPort::ReadError:
     case QSerialPort::ResourceError:
-        text = StrPrintf("CComBase::OnRead - El dispositivo %s se desconectó o dejó de responder", m_name.c_str());
+        text = StrPrintf("CComBase::OnRead - El dispositivo %s se desconectó o dejó de responder",
+                         m_name.c_str());
         break;
     case QSerialPort::WriteError:
         text = StrPrintf("CComBase::OnWrite - No se pudo escribir en el dispositivo %s", m_name.c_str());
         break;
     default:
-        text = StrPrintf("CComBase::Run - Error %d en el dispositivo %s", static_cast<int>(error), m_name.c_str());
+        text = StrPrintf("CComBase::Run - Error %d en el dispositivo %s", static_cast<int>(error),
+                         m_name.c_str());
         break;
     }
     m_port->clearError();

@@ -32,6 +32,8 @@ public:
     {
         int failure = 0;
         std::string detail;
+        /// The port's error (QSerialPort::SerialPortError) when opening failed.
+        int error = 0;
     };
 
     ComWorker(std::shared_ptr<ComShared> shared, QEventLoop& loop, std::string name);

@@ -35,12 +35,12 @@ public:
     /// How a dialled number answers, chosen by how the number ends.
     enum class Outcome
     {
-        Connect,          ///< any other number: "CONNECT 19200"
-        Busy,             ///< ending in "0000": "BUSY"
-        NoAnswer,         ///< ending in "1111": "NO ANSWER"
-        NoDialTone,       ///< ending in "2222": "NO DIALTONE"
-        NoCarrier,        ///< ending in "3333": "NO CARRIER"
-        DropAfterReply,   ///< ending in "4444": connects, then drops the call after the device's first reply
+        Connect,        ///< any other number: "CONNECT 19200"
+        Busy,           ///< ending in "0000": "BUSY"
+        NoAnswer,       ///< ending in "1111": "NO ANSWER"
+        NoDialTone,     ///< ending in "2222": "NO DIALTONE"
+        NoCarrier,      ///< ending in "3333": "NO CARRIER"
+        DropAfterReply, ///< ending in "4444": connects, then drops the call after the device's first reply
     };
     static Outcome OutcomeFor(const std::string& number);
 

@@ -43,7 +43,7 @@ std::string MaskedSendDump(const uint8_t* bytes, size_t length)
     std::string text;
     text.reserve(length);
     At at = At::Outside;
-    size_t index = 0; // unstuffed body bytes so far
+    size_t index = 0;        // unstuffed body bytes so far
     size_t last = kCodeLast; // the last masked body byte of this frame
     const auto putBody = [&](uint8_t byte) {
         if (index == kCommandIndex) {

@@ -31,7 +31,8 @@ std::vector<bool> ProbeModems(const std::vector<std::string>& devices, int milli
         probe->port = std::make_unique<QSerialPort>(QString::fromStdString(device));
         QSerialPort& port = *probe->port;
         if (!port.open(QIODevice::ReadWrite) || !ComWorker::ApplyLineSettings(port, 1)) {
-            TV_Log(kLogGeneral, "EnumerateDevices - %s - %s", device.c_str(), port.errorString().toStdString().c_str());
+            TV_Log(kLogGeneral, "EnumerateDevices - %s - %s", device.c_str(),
+                   port.errorString().toStdString().c_str());
             port.close();
             probe->finished = true;
             probes.push_back(std::move(probe));
@@ -44,7 +45,8 @@ std::vector<bool> ProbeModems(const std::vector<std::string>& devices, int milli
         QObject::connect(&port, &QSerialPort::readyRead, [raw] {
             const QByteArray bytes = raw->port->readAll();
             for (const std::string& line :
-                 raw->lines.Feed(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()))) {
+                 raw->lines.Feed(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                 static_cast<size_t>(bytes.size()))) {
                 const AtResult result = ClassifyAtLine(line);
                 if (result == AtResult::Ok || result == AtResult::Error) {
                     raw->modem = result == AtResult::Ok;
@@ -61,8 +63,9 @@ std::vector<bool> ProbeModems(const std::vector<std::string>& devices, int milli
         port.write("AT\r", 3);
         probes.push_back(std::move(probe));
     }
-    PumpUntil([&] { return std::all_of(probes.begin(), probes.end(), [](const auto& p) { return p->finished; }); },
-              milliseconds);
+    PumpUntil(
+        [&] { return std::all_of(probes.begin(), probes.end(), [](const auto& p) { return p->finished; }); },
+        milliseconds);
     std::vector<bool> answers;
     for (const auto& probe : probes) {
         // Closed before its signals could reach a probe that is going away.

@@ -60,7 +60,8 @@ ModemLine::OpenResult ModemWorker::OpenLine(const std::string& device)
         result.detail = opened.detail;
         // Qt 6.4 does not always tell a missing device from other failures.
         const bool missing = !QFile::exists(QString::fromStdString(device));
-        switch (missing ? QSerialPort::DeviceNotFoundError : Port()->error()) {
+        switch (missing ? QSerialPort::DeviceNotFoundError
+                        : static_cast<QSerialPort::SerialPortError>(opened.error)) {
         case QSerialPort::DeviceNotFoundError:
             result.failure = ModemLine::OpenFailure::NotFound;
             break;
@@ -71,13 +72,12 @@ ModemLine::OpenResult ModemWorker::OpenLine(const std::string& device)
             result.failure = ModemLine::OpenFailure::Other;
             break;
         }
-        // The failure was read; the port forgets it.
-        Port()->clearError();
         return result;
     }
     m_configuring = true;
     if (!ApplyLineSettings(*Port(), 1)) {
         result = {ModemLine::OpenFailure::Other, Port()->errorString().toStdString()};
+        Port()->clearError();
         Port()->close();
         m_configuring = false;
         return result;
@@ -116,13 +116,15 @@ void ModemWorker::WriteCommand(uint64_t request, const std::string& command)
         std::string problem;
         written = WriteBytes(line.data(), static_cast<qint64>(line.size()), problem);
         if (written) {
-            TV_Log(kLogInfo1, "SEND: %s", DumpText(reinterpret_cast<const uint8_t*>(command.data()), command.size()).c_str());
+            TV_Log(kLogInfo1, "SEND: %s",
+                   DumpText(reinterpret_cast<const uint8_t*>(command.data()), command.size()).c_str());
             m_dialPending = IsDialCommand(command);
         } else {
             TV_Log(kLogError, "CComModem::WriteCommand - %s", problem.c_str());
         }
     }
-    Shared().PostUiEvent([request, written](CComBase& transport) { Modem(transport).OnLineWritten(request, written); });
+    Shared().PostUiEvent(
+        [request, written](CComBase& transport) { Modem(transport).OnLineWritten(request, written); });
 }
 
 void ModemWorker::WriteRaw(const std::string& bytes)
@@ -309,8 +311,9 @@ void ModemWorker::PollCarrier()
     }
     TV_Log(kLogGeneral, "CComModem - Se perdió la portadora (DCD)");
     LeaveData();
-    Shared().PostUiEvent(
-        [](CComBase& transport) { Modem(transport).OnLineLost(kDisconnectNormal, "Se perdió la portadora"); });
+    Shared().PostUiEvent([](CComBase& transport) {
+        Modem(transport).OnLineLost(kDisconnectNormal, "Se perdió la portadora");
+    });
 }
 
 void ModemWorker::SendLine(const std::string& line)

@@ -55,7 +55,8 @@ int BaudOf(speed_t speed)
 
 } // namespace
 
-PtySimulatorHost::PtySimulatorHost(DeviceEndpoint& device, Options options) : m_device(device), m_options(options)
+PtySimulatorHost::PtySimulatorHost(DeviceEndpoint& device, Options options)
+    : m_device(device), m_options(options)
 {
     if (m_options.modem) {
         m_modem = std::make_unique<HayesModemEmulator>(
@@ -155,6 +156,25 @@ void PtySimulatorHost::Stop()
         m_thread.join();
     }
     CloseDescriptors();
+}
+
+void PtySimulatorHost::Vanish()
+{
+    if (m_thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_stop = true;
+        }
+        Wake();
+        m_thread.join();
+    }
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_masterFd >= 0) {
+        close(m_masterFd);
+        m_masterFd = -1;
+        m_inputFd = -1;
+        m_outputFd = -1;
+    }
 }
 
 bool PtySimulatorHost::WaitEnded(int milliseconds)
@@ -384,7 +404,8 @@ void PtySimulatorHost::HostBytes(const uint8_t* bytes, size_t length)
         m_modem->OnHostBytes(bytes, length, NowMs());
         return;
     }
-    m_device.OnHostBytes(bytes, length, [this](std::vector<uint8_t> reply) { QueueOutput(std::move(reply)); });
+    m_device.OnHostBytes(bytes, length,
+                         [this](std::vector<uint8_t> reply) { QueueOutput(std::move(reply)); });
 }
 
 void PtySimulatorHost::QueueOutput(std::vector<uint8_t> bytes)

@@ -55,9 +55,10 @@ public:
     void StartStreams(int inputFd, int outputFd);
     /// Stops serving and closes the pseudo-terminal (its slave path disappears).
     void Stop();
-    /// The device goes away in the middle: the same as Stop, named for what the configurator sees (its
-    /// side of the line fails).
-    void Vanish() { Stop(); }
+    /// The device goes away in the middle: serving stops and the master side closes, so the configurator's
+    /// side of the line fails. The host's own descriptor of the slave stays open until Stop, which keeps the
+    /// number of the pseudo-terminal from being given to another one meanwhile.
+    void Vanish();
     /// Waits until the host has ended by itself (its input ended), at most `milliseconds`.
     bool WaitEnded(int milliseconds);
     bool Running() const;

@@ -92,8 +92,7 @@ bool Telephony::IsRegistered(const TapiListener* listener) const
     return std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end();
 }
 
-template <class Call>
-void Telephony::ForEachListener(Call call)
+template <class Call> void Telephony::ForEachListener(Call call)
 {
     // A listener may unregister itself, or another one, while it is told.
     const std::vector<TapiListener*> listeners = m_listeners;
@@ -172,7 +171,8 @@ int32_t Telephony::WaitForReply(int64_t request, int milliseconds)
     if (!m_callAttempt) {
         return 1;
     }
-    TV_Log(kLogError, "Telephony::WaitForReply - sin respuesta del modem (%lld)", static_cast<long long>(request));
+    TV_Log(kLogError, "Telephony::WaitForReply - sin respuesta del modem (%lld)",
+           static_cast<long long>(request));
     return m_request == request ? m_result : kLineErrOperationFailed;
 }
 
@@ -227,17 +227,20 @@ void Telephony::Marcar(ModemLine& line, const std::string& device, const std::st
         case ModemLine::OpenFailure::NotFound:
             throw TV_StringExc(WithDetail("TAPI: Error al pedir información de la línea", opened.detail));
         case ModemLine::OpenFailure::InUse:
-            throw TV_StringExc(WithDetail("TAPI: La línea ya está siendo utilizada por otra aplicación", opened.detail));
+            throw TV_StringExc(
+                WithDetail("TAPI: La línea ya está siendo utilizada por otra aplicación", opened.detail));
         case ModemLine::OpenFailure::Other:
             throw TV_StringExc(WithDetail("TAPI: lineOpen - Error inesperado", opened.detail));
         }
         m_line = &line;
         // A modem answers OK; a device that does not is no line to call on.
         if (Command(line, "AT", Awaits::Answer) != 0) {
-            throw TV_StringExc("TAPI: Imposible obtener la línea, posiblemente otro dispositivo la esté utilizando");
+            throw TV_StringExc(
+                "TAPI: Imposible obtener la línea, posiblemente otro dispositivo la esté utilizando");
         }
         // No echo, verbose results, busy and dial-tone detection; the escape guard time when not the usual.
-        const std::string guard = m_timing.guardMs != 1000 ? StrPrintf("S12=%d", std::max(1, m_timing.guardMs / 20)) : "";
+        const std::string guard =
+            m_timing.guardMs != 1000 ? StrPrintf("S12=%d", std::max(1, m_timing.guardMs / 20)) : "";
         if (Command(line, "ATE0V1Q0X4" + guard, Awaits::Answer) != 0 &&
             Command(line, "ATE0V1Q0" + guard, Awaits::Answer) != 0) {
             throw TV_StringExc("TAPI: La línea no está disponible para hacer una llamada");

@@ -138,8 +138,7 @@ private:
     void OnCallState(uint32_t state, uint32_t mode);
     void StartConnectTimer();
     void StopConnectTimer();
-    template <class Call>
-    void ForEachListener(Call call);
+    template <class Call> void ForEachListener(Call call);
     void Reset();
 
     Timing m_timing;

@@ -97,16 +97,19 @@ TEST(AtCallEvent, MapsTheModemsAnswersOntoRepliesAndCallStates)
         {AtPhase::Dialing, false, AtResult::Busy, E::State(kCallStateBusy)},
         {AtPhase::Dialing, false, AtResult::NoAnswer, E::State(kCallStateDisconnected, kDisconnectNoAnswer)},
         {AtPhase::Dialing, false, AtResult::NoCarrier, E::State(kCallStateDisconnected, kDisconnectNoAnswer)},
-        {AtPhase::Dialing, false, AtResult::NoDialTone, E::State(kCallStateDisconnected, kDisconnectNoDialTone)},
+        {AtPhase::Dialing, false, AtResult::NoDialTone,
+         E::State(kCallStateDisconnected, kDisconnectNoDialTone)},
         {AtPhase::Dialing, false, AtResult::Error, E::State(kCallStateDisconnected, kDisconnectBadAddress)},
-        {AtPhase::Dialing, false, AtResult::Refused, E::State(kCallStateDisconnected, kDisconnectUnreachable)},
+        {AtPhase::Dialing, false, AtResult::Refused,
+         E::State(kCallStateDisconnected, kDisconnectUnreachable)},
         {AtPhase::Dialing, false, AtResult::Ok, E::State(kCallStateDisconnected, kDisconnectIncompatible)},
         {AtPhase::Dialing, false, AtResult::Ringing, E::State(kCallStateRingBack)},
         {AtPhase::Dialing, false, AtResult::Progress, E::State(kCallStateProceeding)},
         {AtPhase::Dialing, false, AtResult::Ring, E::Nothing()},
         // A partial dial waits for OK, but the call may end instead.
         {AtPhase::Dialing, true, AtResult::Ok, E::Reply(0)},
-        {AtPhase::Dialing, true, AtResult::NoDialTone, E::State(kCallStateDisconnected, kDisconnectNoDialTone)},
+        {AtPhase::Dialing, true, AtResult::NoDialTone,
+         E::State(kCallStateDisconnected, kDisconnectNoDialTone)},
         // During the call only the end of the call counts.
         {AtPhase::Connected, false, AtResult::NoCarrier, E::State(kCallStateDisconnected, kDisconnectNormal)},
         {AtPhase::Connected, false, AtResult::Busy, E::Nothing()},
@@ -119,8 +122,8 @@ TEST(AtCallEvent, MapsTheModemsAnswersOntoRepliesAndCallStates)
     };
     for (const Case& c : cases) {
         const E event = MapAtResult(c.phase, c.awaiting, c.result);
-        EXPECT_EQ(event, c.event) << "phase " << static_cast<int>(c.phase) << " awaiting " << c.awaiting << " "
-                                  << AtResultName(c.result);
+        EXPECT_EQ(event, c.event) << "phase " << static_cast<int>(c.phase) << " awaiting " << c.awaiting
+                                  << " " << AtResultName(c.result);
     }
 }
 

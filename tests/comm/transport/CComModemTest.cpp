@@ -295,7 +295,8 @@ TEST_F(ModemOverPty, ADeviceThatIsNoModemOrNoDeviceAtAllIsRefused)
         modem->Marcar();
         FAIL() << "dialled";
     } catch (const TV_BaseExc& e) {
-        EXPECT_EQ(e.Text(), "TAPI: Imposible obtener la línea, posiblemente otro dispositivo la esté utilizando");
+        EXPECT_EQ(e.Text(),
+                  "TAPI: Imposible obtener la línea, posiblemente otro dispositivo la esté utilizando");
     }
     EXPECT_FALSE(Telephony::Instance().CallAttemptActive());
     modem->Destroy();

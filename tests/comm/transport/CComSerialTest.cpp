@@ -272,14 +272,32 @@ TEST_F(SerialOverPty, LogsTheOperationsAndTheBytesWithTheAccessCodeMasked)
         }
     }
     EXPECT_TRUE(log.Contains("RECV: ", kLogInfo1));
-    for (const char* text : {"CComBase::Create - ENTRO", "CComBase::Create - SALGO", "CComSerial::Open - ENTRO",
-                             "CComSerial::Open - SALGO", "CComSerial::Close - ENTRO", "CComBase::SendData - Size (",
-                             "CComBase::OnRead - Size (", "CComBase::OnSendData - Enviado ("}) {
+    for (const char* text :
+         {"CComBase::Create - ENTRO", "CComBase::Create - SALGO", "CComSerial::Open - ENTRO",
+          "CComSerial::Open - SALGO", "CComSerial::Close - ENTRO", "CComBase::SendData - Size (",
+          "CComBase::OnRead - Size (", "CComBase::OnSendData - Enviado ("}) {
         EXPECT_TRUE(log.Contains(text, kLogGeneral)) << text;
     }
     port->Destroy();
     EXPECT_TRUE(log.Contains("ThreadLayer::Close - ThreadId (", kLogGeneral));
     EXPECT_TRUE(log.Contains("CComBase::Run - SALGO", kLogGeneral));
+}
+
+TEST_F(SerialOverPty, DeliversThroughAnEventQueueThatIsNotQts)
+{
+    BlockingQueue queue;
+    host = std::make_unique<PtySimulatorHost>(endpoint, PtySimulatorHost::Options{});
+    path = host->StartPty();
+    port = std::make_unique<CComSerial>(path, 1);
+    port->SetReceiver(&packets);
+    port->SetEventQueue(&queue);
+    port->Create();
+    port->Open();
+    SendFrame(VersionRequestFrame());
+    ASSERT_TRUE(queue.RunUntil([&] { return !packets.packets.empty(); }));
+    EXPECT_EQ(packets.packets[0][1], 'v');
+    EXPECT_EQ(packets.threads[0], QThread::currentThread());
+    port->Close();
 }
 
 TEST(SerialPort, OpeningADeviceThatDoesNotExistNamesIt)

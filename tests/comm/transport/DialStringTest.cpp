@@ -28,7 +28,9 @@ TEST(DialString, RefusesAnythingThatCouldCarryAModemCommand)
         {"123\nATZ", "un salto de línea"},
         {"123;", "el punto y coma"},
         {"123\t4", "un tabulador"},
-        {std::string("12\x1b" "3"), "el carácter de control 27"},
+        {std::string("12\x1b"
+                     "3"),
+         "el carácter de control 27"},
         {"+34 91 555", "el carácter '+'"},
         {"123A", "el carácter 'A'"},
         {"12?3", "el carácter '?'"},
@@ -72,16 +74,11 @@ TEST(DialString, SplitsAtTheModifiersTheLineLacks)
         std::optional<Parts> parts;
     };
     const Case cases[] = {
-        {"9W0114555", hayes, Parts{"9W0114555"}},
-        {"9W0114555", noDialTone, Parts{"9", "0114555"}},
-        {"9w01", noDialTone, Parts{"9", "01"}},
-        {"9$1@2W3", noneAtAll, Parts{"9", "1", "2", "3"}},
-        {"9$1@2", noDialTone, Parts{"9$1@2"}},
-        {"12?34", hayes, Parts{"12", "34"}},
-        {"123W", noDialTone, Parts{"123", ""}},
-        {"9W0114555", noPartial, std::nullopt},
-        {"0114555", noPartial, Parts{"0114555"}},
-        {"", hayes, Parts{""}},
+        {"9W0114555", hayes, Parts{"9W0114555"}}, {"9W0114555", noDialTone, Parts{"9", "0114555"}},
+        {"9w01", noDialTone, Parts{"9", "01"}},   {"9$1@2W3", noneAtAll, Parts{"9", "1", "2", "3"}},
+        {"9$1@2", noDialTone, Parts{"9$1@2"}},    {"12?34", hayes, Parts{"12", "34"}},
+        {"123W", noDialTone, Parts{"123", ""}},   {"9W0114555", noPartial, std::nullopt},
+        {"0114555", noPartial, Parts{"0114555"}}, {"", hayes, Parts{""}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SplitDialString(c.dialable, c.capabilities), c.parts) << c.dialable;

@@ -54,7 +54,8 @@ protected:
     EchoDevice device;
     std::string output;
     int64_t now = 100000;
-    HayesModemEmulator modem{device, [this](std::vector<uint8_t> bytes) { output.append(bytes.begin(), bytes.end()); }};
+    HayesModemEmulator modem{
+        device, [this](std::vector<uint8_t> bytes) { output.append(bytes.begin(), bytes.end()); }};
 };
 
 TEST_F(HayesModem, AnswersOkAndEchoesUntilToldNotTo)
@@ -127,10 +128,8 @@ TEST_F(HayesModem, TheNumberDecidesHowTheCallEnds)
         const char* answer;
     };
     const Case cases[] = {
-        {"0114550000", "\r\nBUSY\r\n"},
-        {"0114551111", "\r\nNO ANSWER\r\n"},
-        {"011-455-2222", "\r\nNO DIALTONE\r\n"},
-        {"0114553333", "\r\nNO CARRIER\r\n"},
+        {"0114550000", "\r\nBUSY\r\n"},          {"0114551111", "\r\nNO ANSWER\r\n"},
+        {"011-455-2222", "\r\nNO DIALTONE\r\n"}, {"0114553333", "\r\nNO CARRIER\r\n"},
         {"0114551234", "\r\nCONNECT 19200\r\n"},
     };
     for (const Case& c : cases) {

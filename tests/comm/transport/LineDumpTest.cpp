@@ -1,5 +1,5 @@
-#include "comm/Frame.h"
 #include "comm/transport/LineDump.h"
+#include "comm/Frame.h"
 
 #include <gtest/gtest.h>
 

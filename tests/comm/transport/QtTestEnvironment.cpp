@@ -29,3 +29,10 @@ private:
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 } // namespace
+
+// In a ThreadSanitizer build: the suppressions of the transport tests, and the child processes that
+// QProcess forks (the simulator) may start threads of their own.
+extern "C" const char* __tsan_default_options()
+{
+    return "die_after_fork=0 suppressions=" VTX73_SOURCE_DIR "/tests/comm/transport/tsan.supp";
+}

@@ -10,12 +10,13 @@ namespace {
 
 TEST(SerialPortNames, OrdersPortsByNameWithNumbersAsNumbers)
 {
-    std::vector<std::string> ports = {"/dev/ttyUSB0", "/dev/ttyS10", "/dev/ttyS2", "/dev/ttyACM0",
-                                      "/dev/ttyS0", "/dev/ttyUSB10", "/dev/ttyUSB2", "/dev/ttyS02"};
+    std::vector<std::string> ports = {"/dev/ttyUSB0", "/dev/ttyS10",   "/dev/ttyS2",   "/dev/ttyACM0",
+                                      "/dev/ttyS0",   "/dev/ttyUSB10", "/dev/ttyUSB2", "/dev/ttyS02"};
     std::sort(ports.begin(), ports.end(), PortNameLess);
     // Equal numbers ("2" and "02") fall back to the plain order of the names.
-    const std::vector<std::string> expected = {"/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyS02",  "/dev/ttyS2",
-                                               "/dev/ttyS10",  "/dev/ttyUSB0", "/dev/ttyUSB2", "/dev/ttyUSB10"};
+    const std::vector<std::string> expected = {"/dev/ttyACM0", "/dev/ttyS0",   "/dev/ttyS02",
+                                               "/dev/ttyS2",   "/dev/ttyS10",  "/dev/ttyUSB0",
+                                               "/dev/ttyUSB2", "/dev/ttyUSB10"};
     EXPECT_EQ(ports, expected);
 }
 

@@ -1,5 +1,5 @@
-#include "comm/transport/TapiConstants.h"
 #include "comm/transport/TapiTexts.h"
+#include "comm/transport/TapiConstants.h"
 #include "support/TV_BaseExc.h"
 
 #include <gtest/gtest.h>

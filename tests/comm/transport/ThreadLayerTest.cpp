@@ -26,8 +26,7 @@ struct Gate
         open = true;
         changed.notify_all();
     }
-    template <class Predicate>
-    bool WaitUntil(Predicate predicate)
+    template <class Predicate> bool WaitUntil(Predicate predicate)
     {
         std::unique_lock<std::mutex> guard(lock);
         return changed.wait_for(guard, std::chrono::seconds(5), predicate);
