@@ -372,7 +372,15 @@ void CMainFrame::CreatePort()
     const Settings& settings = AppSettings();
     try {
         if (settings.ComMode() == Settings::kSerialCable) {
-            m_comm->AsignarPuerto(std::make_unique<CComSerial>(settings.ComPort(), settings.StopBits()));
+            auto port = std::make_unique<CComSerial>(settings.ComPort(), settings.StopBits());
+            // A failure of the line found by the worker ("Error de comunicaciónes") is shown to the user,
+            // on the user-interface thread whichever thread reports it.
+            port->SetErrorHandler([this](const std::string& message) {
+                QMetaObject::invokeMethod(
+                    this, [this, message] { ShowMessage(this, DisplayText(message), QMessageBox::Critical); },
+                    Qt::QueuedConnection);
+            });
+            m_comm->AsignarPuerto(std::move(port));
         } else if (settings.ComMode() == Settings::kModem) {
             // HOOK(modem): the modem transport (device settings.TapiDevice(), number
             // settings.TapiAddress()) is handed over here once the io layer has it; until then the
