@@ -1,6 +1,6 @@
-// The console tool's event loop. The tool's sources are no library, so the loop is compiled in here.
+// The console tool's event loop.
 
-#include "../../src/app/ctl/ConsoleEventQueue.cpp"
+#include "ctl/ConsoleEventQueue.h"
 
 #include <gtest/gtest.h>
 
