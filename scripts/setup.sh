@@ -8,7 +8,7 @@ VTX73_BUILD=${VTX73_BUILD:-$VTX73_ROOT/build}
 
 packages=(
     build-essential cmake ninja-build pkg-config valgrind
-    qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-urw-base35
     libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 
