@@ -1,14 +1,10 @@
 #include "ui/ControllerModelDialog.h"
 
 #include "support/Edition.h"
+#include "ui/ChoiceDialogLayout.h"
 #include "ui/UiText.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kControllerLabel = 3648; // "Controlador"
@@ -22,22 +18,7 @@ ControllerModelDialog::ControllerModelDialog(QWidget* parent) : QDialog(parent),
     }
     m_list->setCurrentIndex(m_list->findData(kDefaultModel));
 
-    auto* label = new QLabel(TableText(kControllerLabel), this);
-    label->setBuddy(m_list);
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(m_list, 1);
-
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &ControllerModelDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ControllerModelDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutChoiceDialog(*this, TableText(kControllerLabel), m_list);
 }
 
 int ControllerModelDialog::SelectedModel() const

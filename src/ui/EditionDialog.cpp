@@ -1,13 +1,9 @@
 #include "ui/EditionDialog.h"
 
+#include "ui/ChoiceDialogLayout.h"
 #include "ui/UiText.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kProgramLabel = 3645; // "Programa"
@@ -24,22 +20,7 @@ EditionDialog::EditionDialog(Edition current, QWidget* parent) : QDialog(parent)
     m_list->setCurrentIndex(index < 0 ? 0 : index);
     m_list->setEnabled(current == Edition::None);
 
-    auto* label = new QLabel(TableText(kProgramLabel), this);
-    label->setBuddy(m_list);
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(m_list, 1);
-
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &EditionDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &EditionDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutChoiceDialog(*this, TableText(kProgramLabel), m_list);
 }
 
 Edition EditionDialog::SelectedEdition() const

@@ -419,15 +419,23 @@ std::shared_ptr<DeviceOptions> AddDeviceOptions(CLI::App& sub, CtlContext& conte
     return options;
 }
 
+/// Makes `run` the subcommand's callback. A device command that does not get as far as a result counts as
+/// the command's negative outcome, so the exit code starts there and `run` sets it when it ends otherwise.
+template <class Run>
+void OnRun(CLI::App& sub, const std::shared_ptr<DeviceOptions>& options, CtlContext& context, Run run)
+{
+    sub.callback([options, &context, run] {
+        context.exitCode = kExitNegative;
+        run(context, *options);
+    });
+}
+
 } // namespace
 
 void SetupInfoCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = AddDeviceOptions(sub, context);
-    sub.callback([options, &context] {
-        context.exitCode = kExitNegative;
-        RunInfo(context, *options);
-    });
+    OnRun(sub, options, context, RunInfo);
 }
 
 void SetupSendCommand(CLI::App& sub, CtlContext& context)
@@ -435,10 +443,7 @@ void SetupSendCommand(CLI::App& sub, CtlContext& context)
     auto options = AddDeviceOptions(sub, context);
     sub.add_option("file", options->file, "The job file to send")->required()->type_name("FILE");
     sub.add_flag("--verify", options->verify, "Read the configuration back and compare what it carries");
-    sub.callback([options, &context] {
-        context.exitCode = kExitNegative;
-        RunSend(context, *options);
-    });
+    OnRun(sub, options, context, RunSend);
 }
 
 void SetupReceiveCommand(CLI::App& sub, CtlContext& context)
@@ -448,45 +453,36 @@ void SetupReceiveCommand(CLI::App& sub, CtlContext& context)
     sub.add_option("-o,--output", options->output, "Where to store the received job")
         ->required()
         ->type_name("OUT");
-    sub.callback([options, &context] {
-        context.exitCode = kExitNegative;
-        RunReceive(context, *options);
-    });
+    OnRun(sub, options, context, RunReceive);
 }
 
 void SetupEventsCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = AddDeviceOptions(sub, context);
-    sub.callback([options, &context] {
-        context.exitCode = kExitNegative;
-        RunEvents(context, *options);
-    });
+    OnRun(sub, options, context, RunEvents);
 }
 
 void SetupClearEventsCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = AddDeviceOptions(sub, context);
-    sub.callback([options, &context] {
-        context.exitCode = kExitNegative;
-        RunClear(context, *options, "clear-events", &CComunicaciones::BorrarEventos);
+    OnRun(sub, options, context, [](CtlContext& c, const DeviceOptions& o) {
+        RunClear(c, o, "clear-events", &CComunicaciones::BorrarEventos);
     });
 }
 
 void SetupClearTimesCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = AddDeviceOptions(sub, context);
-    sub.callback([options, &context] {
-        context.exitCode = kExitNegative;
-        RunClear(context, *options, "clear-times", &CComunicaciones::BorrarTiempos);
+    OnRun(sub, options, context, [](CtlContext& c, const DeviceOptions& o) {
+        RunClear(c, o, "clear-times", &CComunicaciones::BorrarTiempos);
     });
 }
 
 void SetupClearConfigCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = AddDeviceOptions(sub, context);
-    sub.callback([options, &context] {
-        context.exitCode = kExitNegative;
-        RunClear(context, *options, "clear-config", &CComunicaciones::BorrarConfiguracion);
+    OnRun(sub, options, context, [](CtlContext& c, const DeviceOptions& o) {
+        RunClear(c, o, "clear-config", &CComunicaciones::BorrarConfiguracion);
     });
 }
 
@@ -496,8 +492,5 @@ void SetupSetCodeCommand(CLI::App& sub, CtlContext& context)
     sub.add_option("--new-code", options->newCode, "The new access code, 0 to 9999")
         ->required()
         ->check(CLI::Range(0, kMaxAccessCode));
-    sub.callback([options, &context] {
-        context.exitCode = kExitNegative;
-        RunSetCode(context, *options);
-    });
+    OnRun(sub, options, context, RunSetCode);
 }
