@@ -34,6 +34,7 @@ public:
     void SendData(const uint8_t* bytes, size_t length) override;
     void SetReceiver(PortReceiver* receiver) override;
     std::string Name() const override { return "loopback"; }
+    Kind LineKind() const override { return Kind::Loopback; }
 
     DeviceEndpoint& Endpoint() const { return *m_link->endpoint; }
 

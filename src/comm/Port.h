@@ -23,6 +23,15 @@
 class Port
 {
 public:
+    /// What kind of line a port is: what the user may do with it depends on it (only a telephone line
+    /// is dialled and hung up).
+    enum class Kind
+    {
+        Serial,   ///< a cable on a serial device
+        Modem,    ///< a telephone line through a modem
+        Loopback, ///< the in-process controller simulator
+    };
+
     Port() = default;
     virtual ~Port() = default;
     Port(const Port&) = delete;
@@ -49,6 +58,8 @@ public:
     /// Who gets the received bytes; null drops them. Set by the command layer when it installs the port.
     virtual void SetReceiver(PortReceiver* receiver) { m_receiver = receiver; }
     PortReceiver* Receiver() const { return m_receiver; }
+
+    virtual Kind LineKind() const { return Kind::Serial; }
 
     /// A short name of the line for messages: the device path, "loopback", ...
     virtual std::string Name() const = 0;

@@ -35,8 +35,8 @@ bool CMainFrame::DeviceReady() const
 
 bool CMainFrame::IsModemPort() const
 {
-    auto* port = m_comm ? dynamic_cast<CComBase*>(m_comm->Puerto()) : nullptr;
-    return port && port->TransportKind() == CComBase::Kind::Modem;
+    const Port* port = m_comm ? m_comm->Puerto() : nullptr;
+    return port && port->LineKind() == Port::Kind::Modem;
 }
 
 bool CMainFrame::TableEnables(int id) const

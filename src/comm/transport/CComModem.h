@@ -38,6 +38,7 @@ public:
     /// Stops the link; the call stays up.
     void Close() override;
     std::string Name() const override;
+    Port::Kind LineKind() const override { return Port::Kind::Modem; }
     std::string Description() const override;
 
     /// Dials the number (see Telephony::Marcar). Throws TV_BaseExc with the reason when the call cannot
