@@ -1,19 +1,16 @@
 #include "ui/CMainFrame.h"
 
-#include "comm/CComunicaciones.h"
-#include "comm/JobDeviceAdapter.h"
-#include "comm/transport/CComBase.h"
-#include "comm/transport/CComSerial.h"
 #include "document/Settings.h"
-#include "support/TV_BaseExc.h"
-#include "support/TV_Log.h"
+#include "support/TextFormat.h"
 #include "ui/CChildFrame.h"
 #include "ui/CPaneStatusBar.h"
 #include "ui/CToolBarEx.h"
 #include "ui/CVtxDoc.h"
+#include "ui/CommController.h"
 #include "ui/CommandIds.h"
 #include "ui/CommandTable.h"
 #include "ui/DebugView.h"
+#include "ui/FrameManager.h"
 #include "ui/Icons.h"
 #include "ui/UiText.h"
 
@@ -29,6 +26,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -39,7 +37,11 @@ constexpr int kLongestEquipmentName = 506; // "Controlador de cabina 6"
 constexpr int kConfigViewsTitle = 35298;   // "Configuración de"
 constexpr int kLabelViewsTitle = 35299;    // "Etiqueta de"
 constexpr int kSelectorLines = 8;
-constexpr int kIdleUpdateMs = 250;
+constexpr int kConfigCoordinatorItem = 35300; // "&Coordinador"
+constexpr int kConfigCarItem = 35301;         // "Cabina &%d"
+constexpr int kLabelCoordinatorItem = 35310;  // "&Coordinador"
+constexpr int kLabelExternalItem = 35311;     // "&Externas"
+constexpr int kLabelCarItem = 35312;          // "Cabina &%d"
 // The small font of the toolbar's controls.
 constexpr const char* kSmallFontFace = "MS Sans Serif";
 constexpr int kSmallFontPoints = 7;
@@ -71,49 +73,33 @@ QString CommandPrompt(const CommandSpec& command)
 } // namespace
 
 CMainFrame::CMainFrame(CComunicaciones* comm, QWidget* parent)
-    : QMainWindow(parent), m_comm(comm), m_mdi(new QMdiArea(this))
+    : QMainWindow(parent), m_comm(std::make_unique<CommController>(comm, this)), m_mdi(new QMdiArea(this)),
+      m_frames(std::make_unique<FrameManager>(*m_mdi, *m_comm, this))
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(Icons::Icon("vtx73"));
     m_mdi->setViewMode(QMdiArea::SubWindowView);
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false);
     setCentralWidget(m_mdi);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
 
     m_recent.Load();
-    if (m_comm) {
-        m_jobDevice = std::make_unique<JobDeviceAdapter>(*m_comm);
-        // The equipment the commands address, as stored.
-        if (!m_comm->SeleccionarControlador(AppSettings().Equipment())) {
-            ShowMessage(this, QStringLiteral("Error inicializando las comunicaciones"));
-        }
-    }
-
     CreateActions();
     CreateMenus();
     CreateToolBar();
-    FillEquipmentSelector(true, 6);
+    m_frames->SetSelector(m_selector);
+    m_frames->RefillEquipmentSelector();
     CreateStatusBar();
-    if (m_comm) {
-        CreatePort();
-    }
+    m_comm->SetStatusBar(m_statusBar);
+    ConnectStateSignals();
+    m_comm->CreatePortFromSettings();
     SetMenuResource(Res::kMainFrame);
-
-    // The enabled states follow the program when it is idle, as the framework's idle update does.
-    m_idleTimer.setInterval(kIdleUpdateMs);
-    connect(&m_idleTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUi);
-    m_idleTimer.start();
     UpdateCommandUi();
 }
 
 CMainFrame::~CMainFrame()
 {
-    m_idleTimer.stop();
     // The views go before the document they show.
-    for (const QPointer<CChildFrame>& frame : m_frames) {
-        delete frame.data();
-    }
-    m_frames.clear();
+    m_frames.reset();
     delete m_debugEditSource;
 }
 
@@ -121,10 +107,13 @@ void CMainFrame::CreateDocument(Edition edition, const ProgramDefinition& defini
 {
     m_definition = &definition;
     m_doc = std::make_unique<CVtxDoc>(edition, definition, this);
-    m_doc->Document().SetDevice(m_jobDevice.get());
+    m_doc->Document().SetDevice(m_comm->Device());
+    m_comm->SetDocument(m_doc.get());
+    m_frames->SetDocument(m_doc.get());
     connect(m_doc.get(), &CVtxDoc::Updated, this, &CMainFrame::OnDocumentUpdated);
     connect(m_doc.get(), &CVtxDoc::ViewMenusChanged, this, &CMainFrame::RebuildViewMenus);
-    connect(m_doc.get(), &CVtxDoc::EquipmentListChanged, this, &CMainFrame::FillEquipmentSelector);
+    connect(m_doc.get(), &CVtxDoc::EquipmentListChanged, m_frames.get(),
+            &FrameManager::FillEquipmentSelector);
     connect(m_doc.get(), &CVtxDoc::PathUsed, this, [this](const QString& path) {
         m_recent.Add(path);
         m_recent.Save();
@@ -132,7 +121,25 @@ void CMainFrame::CreateDocument(Edition edition, const ProgramDefinition& defini
     connect(m_doc.get(), &CVtxDoc::Closed, this, &CMainFrame::OnDocumentUpdated);
 }
 
+void CMainFrame::ConnectStateSignals()
+{
+    // The enabled states and the panes follow what changes them; each change updates them once.
+    for (auto signal :
+         {&CommController::PortReplaced, &CommController::PortStateChanged, &CommController::CommandStarted,
+          &CommController::CommandEnded, &CommController::AccessChanged}) {
+        connect(m_comm.get(), signal, this, &CMainFrame::UpdateCommandUi);
+    }
+    // A received configuration that became a new job replaces the views of the old one.
+    connect(m_comm.get(), &CommController::NewJobReceived, m_frames.get(), &FrameManager::ShowNewJob);
+
+    connect(m_frames.get(), &FrameManager::ActiveFrameChanged, this, &CMainFrame::OnActiveFrameChanged);
+    connect(m_frames.get(), &FrameManager::FramesChanged, this, &CMainFrame::UpdateCommandUi);
+    connect(m_frames.get(), &FrameManager::SelectorChanged, this, &CMainFrame::UpdateCommandUi);
+    connect(m_toolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUi);
+}
+
 QPrinter& CMainFrame::Printer()
+
 {
     // Made when first needed: looking for printers takes time the start-up should not spend.
     if (!m_printer) {
@@ -238,7 +245,7 @@ void CMainFrame::FillPopup(QMenu* menu, std::span<const int> items)
         }
         case MenuSlot::kDebugEditMenu: {
             // The debug window's own edit commands, in the state of the moment.
-            CChildFrame* frame = FindFrame(CChildFrame::kDebugFrame);
+            CChildFrame* frame = m_frames->FindFrame(CChildFrame::kDebugFrame);
             auto* view = frame ? qobject_cast<DebugView*>(frame->View()) : nullptr;
             if (!view) {
                 break;
@@ -298,6 +305,35 @@ void CMainFrame::SetMenuResource(int resource)
     }
 }
 
+void CMainFrame::RebuildViewMenus(int carCount, bool hasCoordinator, bool hasExternalCalls)
+{
+    m_configViews->clear();
+    m_labelViews->clear();
+    m_viewMenuActions.clear();
+    auto add = [this](QMenu* menu, int id, const QString& text) {
+        QAction* action = MakeCommandAction(id, text, menu);
+        action->setStatusTip(TableText(id));
+        menu->addAction(action);
+        m_viewMenuActions.push_back(action);
+    };
+    if (hasCoordinator) {
+        add(m_configViews, Cmd::kFirstConfigView, TableText(kConfigCoordinatorItem));
+    }
+    for (int n = 1; n <= carCount; ++n) {
+        add(m_configViews, Cmd::kFirstConfigView + n, ToQString(TextPrintf(kConfigCarItem, n)));
+    }
+    if (hasCoordinator) {
+        add(m_labelViews, Cmd::kFirstLabelView, TableText(kLabelCoordinatorItem));
+    }
+    if (hasExternalCalls) {
+        add(m_labelViews, Cmd::kExternalLabelView, TableText(kLabelExternalItem));
+    }
+    for (int n = 1; n <= carCount; ++n) {
+        add(m_labelViews, Cmd::kExternalLabelView + n, ToQString(TextPrintf(kLabelCarItem, n)));
+    }
+    UpdateCommandUi();
+}
+
 void CMainFrame::CreateToolBar()
 {
     m_toolBar = new CToolBarEx(PlainMenuText(TableText(Cmd::kToolBar)), this);
@@ -339,7 +375,6 @@ void CMainFrame::CreateToolBar()
     m_selector->setMaxVisibleItems(kSelectorLines);
     m_selector->setStatusTip(TableText(Cmd::kEquipmentSelector));
     m_selector->setToolTip(TableText(Cmd::kEquipmentSelector));
-    connect(m_selector, &QComboBox::activated, this, &CMainFrame::OnEquipmentSelected);
 
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 }
@@ -363,65 +398,10 @@ void CMainFrame::CreateStatusBar()
                                    QStringLiteral("led_off"));
     }
     setStatusBar(m_statusBar);
-    UpdateIndicators();
-}
-
-void CMainFrame::CreatePort()
-{
-    // The medium of the settings: 1 the serial cable, 2 the modem; anything else leaves no port.
-    const Settings& settings = AppSettings();
-    try {
-        if (settings.ComMode() == Settings::kSerialCable) {
-            auto port = std::make_unique<CComSerial>(settings.ComPort(), settings.StopBits());
-            // A failure of the line found by the worker ("Error de comunicaciónes") is shown to the user,
-            // on the user-interface thread whichever thread reports it.
-            port->SetErrorHandler([this](const std::string& message) {
-                QMetaObject::invokeMethod(
-                    this, [this, message] { ShowMessage(this, DisplayText(message), QMessageBox::Critical); },
-                    Qt::QueuedConnection);
-            });
-            m_comm->AsignarPuerto(std::move(port));
-        } else if (settings.ComMode() == Settings::kModem) {
-            // HOOK(modem): the modem transport (device settings.TapiDevice(), number
-            // settings.TapiAddress()) is handed over here once the io layer has it; until then the
-            // program starts without a port.
-            TV_Log(kLogWarning, "CMainFrame::CreatePort - sin transporte de modem (dispositivo %d)",
-                   settings.TapiDevice());
-        }
-    } catch (const TV_BaseExc& e) {
-        ShowMessage(this, DisplayText(e.Text()), QMessageBox::Critical);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------
-// The equipment selector and the status bar
-
-void CMainFrame::FillEquipmentSelector(bool hasCoordinator, int carCount)
-{
-    const QSignalBlocker blocker(m_selector);
-    m_selector->clear();
-    if (hasCoordinator) {
-        m_selector->addItem(TableText(kCoordinatorName), 0);
-    }
-    for (int n = 1; n <= carCount; ++n) {
-        m_selector->addItem(TableText(kCoordinatorName + n), n);
-    }
-    const int selected = m_comm ? m_comm->Controlador() : AppSettings().Equipment();
-    m_selector->setCurrentIndex(m_selector->findData(selected));
-}
-
-void CMainFrame::OnEquipmentSelected(int index)
-{
-    if (index < 0) {
-        return;
-    }
-    const int equipment = m_selector->itemData(index).toInt();
-    AppSettings().SetEquipment(equipment);
-    if (m_comm && !m_comm->SeleccionarControlador(equipment)) {
-        ShowMessage(this, QStringLiteral("Error inicializando las comunicaciones"));
-    }
-    UpdateCommandUi();
-}
+// The status bar
 
 void CMainFrame::SetPaneTextById(int paneId, const QString& text)
 {
@@ -431,78 +411,74 @@ void CMainFrame::SetPaneTextById(int paneId, const QString& text)
     }
 }
 
-void CMainFrame::SetTxIndicator(bool on)
-{
-    m_txOn = on;
-    const int index = m_statusBar->CommandToIndex(Pane::kTx);
-    m_statusBar->SetPaneEnabled(index, on);
-    // At once: the packet is being written now.
-    if (QWidget* pane = m_statusBar->PaneWidget(index)) {
-        pane->repaint();
-    }
-}
-
-void CMainFrame::SetRxIndicator(bool on)
-{
-    m_rxOn = on;
-    const int index = m_statusBar->CommandToIndex(Pane::kRx);
-    m_statusBar->SetPaneEnabled(index, on);
-    if (QWidget* pane = m_statusBar->PaneWidget(index)) {
-        pane->repaint();
-    }
-}
-
-void CMainFrame::UpdateIndicators()
-{
-    // The access pane: the lock after too many refused codes, the key while access is granted.
-    const int access = m_statusBar->CommandToIndex(Pane::kAccess);
-    if (m_comm && m_comm->Access().Locked()) {
-        m_statusBar->SetPaneKind(access, CPaneStatusBar::kKindBitmap | CPaneStatusBar::kAlignHCenter);
-        m_statusBar->SetPaneEnabled(access, false);
-    } else if (m_comm && m_comm->Access().Granted()) {
-        m_statusBar->SetPaneKind(access, CPaneStatusBar::kKindBitmap | CPaneStatusBar::kAlignHCenter);
-        m_statusBar->SetPaneEnabled(access, true);
-    } else {
-        m_statusBar->SetPaneKind(access, 0);
-    }
-    // The line LEDs, only while there is an open port.
-    const bool portOpen = m_comm && m_comm->Puerto() && m_comm->Puerto()->IsOpen();
-    const std::pair<int, bool> leds[] = {{Pane::kTx, m_txOn}, {Pane::kRx, m_rxOn}};
-    for (const auto& [id, on] : leds) {
-        const int index = m_statusBar->CommandToIndex(id);
-        m_statusBar->SetPaneKind(index,
-                                 portOpen ? CPaneStatusBar::kKindBitmap | CPaneStatusBar::kAlignHCenter : 0);
-        m_statusBar->SetPaneEnabled(index, on);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Window events
+
+QMargins CMainFrame::FrameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void CMainFrame::PlaceFrame(const QRect& rect)
+{
+    m_pendingFrame = rect;
+    ApplyPendingFrame();
+}
+
+void CMainFrame::ApplyPendingFrame()
+{
+    const QRect rect = m_pendingFrame;
+    const QMargins margins = FrameMargins();
+    // Placed for good once the frame around the client area is known (the window shown on a platform
+    // that draws one).
+    if (isVisible() && !margins.isNull()) {
+        m_pendingFrame = QRect();
+    }
+    // A window's position is that of its frame; its size is that of the client area.
+    resize(rect.size().shrunkBy(margins));
+    move(rect.topLeft());
+}
 
 void CMainFrame::RecordWindowPosition()
 {
     if (isMinimized() || isMaximized() || isFullScreen() || !isVisible()) {
         return;
     }
-    const QRect r = geometry();
+    // The frame, as it is placed at the next start: the window keeps its size from run to run.
+    const QRect r = frameGeometry();
     AppSettings().SetMainWindow({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+}
+
+void CMainFrame::FollowFrameMargins()
+{
+    // The frame's size becomes known when the window is first shown, or soon after: the pending place
+    // is taken again with it.
+    if (m_pendingFrame.isValid() && isVisible() && !FrameMargins().isNull()) {
+        ApplyPendingFrame();
+    }
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
+    FollowFrameMargins();
     RecordWindowPosition();
 }
 
 void CMainFrame::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    FollowFrameMargins();
     RecordWindowPosition();
 }
 
 void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    FollowFrameMargins();
     if (!m_shown) {
         m_shown = true;
         emit FirstShown();
@@ -538,13 +514,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     RecordWindowPosition();
     AppSettings().SetCmdShow(isMinimized() ? 2 : isMaximized() ? 3 : 1);
-    m_replacingJob = true;
-    for (const QPointer<CChildFrame>& frame : std::vector<QPointer<CChildFrame>>(m_frames)) {
-        if (frame) {
-            frame->CloseWithoutAsking();
-        }
-    }
-    m_replacingJob = false;
+    m_frames->CloseAllFrames();
     if (m_doc) {
         m_doc->Close();
     }

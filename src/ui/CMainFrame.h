@@ -4,8 +4,6 @@
 #include "ui/RecentFileList.h"
 
 #include <QMainWindow>
-#include <QPointer>
-#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -14,23 +12,23 @@
 
 class CChildFrame;
 class CComunicaciones;
-class CommandTarget;
+class CommController;
 class CPaneStatusBar;
 class CToolBarEx;
 class CVtxDoc;
-class JobDevice;
+class FrameManager;
 class ProgramDefinition;
 class QComboBox;
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class QPrinter;
 
-/// The application's main window: the job's child frames in an MDI area, the menus of the command
-/// table (which follow the active child frame), the toolbar with the equipment selector, and the status
-/// bar with the zoom, access, transmit and receive panes. It runs the commands: each goes first to the
-/// active view, then to the handler of the command table.
+/// The application's main window: the menus of the command table (which follow the active child
+/// frame), the toolbar with the equipment selector, the status bar with the zoom, access, transmit and
+/// receive panes, and the routing of every command: first to the active view, then to the handler the
+/// command table names (the window, its communication controller or its frame manager). The enabled
+/// states follow the signals of the document, the communication controller and the frame manager.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
@@ -43,7 +41,10 @@ public:
     /// Makes the job document, once the program definition is loaded.
     void CreateDocument(Edition edition, const ProgramDefinition& definition);
     CVtxDoc* Document() const { return m_doc.get(); }
-    CComunicaciones* Communication() const { return m_comm; }
+    /// The device commands, the port and the line panes.
+    CommController& Comm() const { return *m_comm; }
+    /// The child frames and the equipment selector.
+    FrameManager& Frames() const { return *m_frames; }
 
     QMdiArea* MdiArea() const { return m_mdi; }
     CToolBarEx* ToolBar() const { return m_toolBar; }
@@ -54,18 +55,16 @@ public:
     QPrinter& Printer();
     RecentFileList& RecentFiles() { return m_recent; }
 
-    // What the document, the views and the communication layer call.
+    /// Places the window's frame (title and border included) on `rect`, in screen pixels. Before the
+    /// window is first shown the frame's size is not known yet; it is placed again when it is.
+    void PlaceFrame(const QRect& rect);
+
+    // What the document and the views call.
 
     /// Rebuilds the "Configuración de" and "Etiqueta de" popups.
     void RebuildViewMenus(int carCount, bool hasCoordinator, bool hasExternalCalls);
-    /// Lists the coordinator (when there is one) and cars 1 to `carCount` in the equipment selector and
-    /// selects the equipment the communication layer addresses (no selection when it is not listed).
-    void FillEquipmentSelector(bool hasCoordinator, int carCount);
     /// Sets the text of the status-bar pane with that id (102: the zoom of the active label view).
     void SetPaneTextById(int paneId, const QString& text);
-    /// The communication layer's transmit and receive activity.
-    void SetTxIndicator(bool on);
-    void SetRxIndicator(bool on);
 
     // Commands.
 
@@ -84,19 +83,11 @@ public:
     QMenu* ConfigViewsMenu() const { return m_configViews; }
     QMenu* LabelViewsMenu() const { return m_labelViews; }
 
-    // Child frames.
-
-    /// The open frame with that view command id, or null.
-    CChildFrame* FindFrame(int viewCommandId) const;
-    /// The frames of the job's views (not the debug window), in opening order.
-    std::vector<CChildFrame*> JobFrames() const;
-    /// The frame that is active, or current while the window is not.
-    CChildFrame* ActiveFrame() const;
     /// Opens a job file as "Abrir..." does after its dialog (also the command line and the recent files);
     /// false when it was not opened.
     bool OpenDocumentFile(const QString& path);
 
-    // The command handlers the command table points at; each receives its command id.
+    // The command handlers of the window the command table points at; each receives its command id.
     void OnNew(int id);
     void OnOpen(int id);
     void OnSave(int id);
@@ -105,27 +96,11 @@ public:
     void OnPrintSetup(int id);
     void OnExit(int id);
     void OnConfiguration(int id);
-    void OnControllerView(int id);
     void OnToggleBar(int id);
-    void OnDebugWindow(int id);
-    void OnOptions(int id);
-    void OnReceiveConfiguration(int id);
-    void OnSendConfiguration(int id);
-    void OnReceiveVersion(int id);
-    void OnChangeAccessCode(int id);
-    void OnRecords(int id);
-    void OnClearConfiguration(int id);
-    void OnDial(int id);
-    void OnHangUp(int id);
-    void OnArrange(int id);
-    void OnNextPane(int id);
     void OnHelp(int id);
     void OnContextHelp(int id);
     void OnAbout(int id);
     void OnAboutCompany(int id);
-
-    /// The text of the commands whose windows this version does not have yet.
-    static QString NotAvailableText();
 
 signals:
     /// The window was shown for the first time.
@@ -145,43 +120,36 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    void CreatePort();
+    void ConnectStateSignals();
     /// Fills a popup from its layout (also each time it is about to open, for the run-time parts).
     void FillPopup(QMenu* menu, std::span<const int> items);
     QAction* MakeCommandAction(int id, const QString& text, QObject* parent);
     void SetMenuResource(int resource);
     int ResourceOf(const CChildFrame* frame) const;
-    void OnSubWindowActivated(QMdiSubWindow* window);
-    void UpdateIndicators();
+    void OnActiveFrameChanged(CChildFrame* frame);
+    void OnDocumentUpdated();
     void UpdateAction(QAction* action);
     /// Whether the handler of the command table may run `id` (the active view aside).
     bool TableEnables(int id) const;
-    /// The active frame's view, when it takes part in the command routing.
-    CommandTarget* ActiveTarget() const;
+    /// Rule D: an equipment is selected and the port is there and open.
     bool DeviceReady() const;
-    bool IsModemPort() const;
     void RecordWindowPosition();
+    /// The frame's border and title around the client area (none while the platform has not said).
+    QMargins FrameMargins() const;
+    void ApplyPendingFrame();
+    void FollowFrameMargins();
 
-    /// Adds a frame holding `view` to the MDI area, maximised.
-    CChildFrame* AddFrame(int viewCommandId, QWidget* view, bool maximised = true);
-    CChildFrame* OpenDiagramFrame();
-    /// Closes the job's frames without the save question (a new job takes their place).
-    void CloseJobFrames();
-    bool CanCloseFrame(CChildFrame& frame);
-    void OnFrameClosing(CChildFrame* frame);
-    void OnEquipmentSelected(int index);
-    void OnDocumentUpdated();
-    void ShowNotAvailable();
-    void ShowException(const std::exception& error);
-
-    CComunicaciones* m_comm;
-    std::unique_ptr<JobDevice> m_jobDevice;
+    // Declared in this order so that the frames go first, then the document they show, then the
+    // communication the document talks through.
+    std::unique_ptr<CommController> m_comm;
     std::unique_ptr<CVtxDoc> m_doc;
+    QMdiArea* m_mdi;
+    std::unique_ptr<FrameManager> m_frames;
+
     const ProgramDefinition* m_definition = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     RecentFileList m_recent;
 
-    QMdiArea* m_mdi;
     CToolBarEx* m_toolBar = nullptr;
     CPaneStatusBar* m_statusBar = nullptr;
     QComboBox* m_selector = nullptr;
@@ -196,10 +164,7 @@ private:
     QMenu* m_debugEditSource = nullptr;
     int m_menuResource = 0;
 
-    std::vector<QPointer<CChildFrame>> m_frames;
-    bool m_replacingJob = false;
-    bool m_txOn = false;
-    bool m_rxOn = false;
+    /// The frame rectangle still to be placed once the frame's size is known.
+    QRect m_pendingFrame;
     bool m_shown = false;
-    QTimer m_idleTimer;
 };

@@ -3,30 +3,24 @@
 
 #include "ui/CMainFrame.h"
 
-#include "comm/CComunicaciones.h"
 #include "document/Settings.h"
 #include "model/ProgramDefinition.h"
 #include "support/Edition.h"
 #include "support/StringTable.h"
-#include "support/TV_BaseExc.h"
 #include "ui/AboutDialog.h"
-#include "ui/CChildFrame.h"
 #include "ui/CPaneStatusBar.h"
 #include "ui/CToolBarEx.h"
 #include "ui/CVtxDoc.h"
 #include "ui/CommandIds.h"
-#include "ui/ControllerModelDialog.h"
-#include "ui/DebugView.h"
+#include "ui/FrameManager.h"
 #include "ui/JobNumberDialog.h"
 #include "ui/UiText.h"
-#include "ui/ViewFactory.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMdiArea>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -34,7 +28,6 @@
 
 namespace {
 
-constexpr int kClearConfigurationQuestion = 35400;
 constexpr const char* kAllFilesFilter = "Todos los archivos (*.*)";
 
 // The filter of the job-file dialogs: the edition's two entries, then every file.
@@ -73,22 +66,6 @@ QString FindManual()
 
 } // namespace
 
-QString CMainFrame::NotAvailableText()
-{
-    return QStringLiteral("Esta función todavía no está disponible en esta versión.");
-}
-
-void CMainFrame::ShowNotAvailable()
-{
-    ShowMessage(this, NotAvailableText(), QMessageBox::Information);
-}
-
-void CMainFrame::ShowException(const std::exception& error)
-{
-    auto* base = dynamic_cast<const TV_BaseExc*>(&error);
-    ShowMessage(this, DisplayText(base ? base->Text() : std::string(error.what())), QMessageBox::Critical);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // File
 
@@ -106,9 +83,9 @@ void CMainFrame::OnNew(int /*id*/)
         return;
     }
     // The new job takes the place of the old one and of its views.
-    CloseJobFrames();
+    m_frames->CloseJobFrames();
     m_doc->NewJob(dialog.Number());
-    OpenDiagramFrame();
+    m_frames->ShowNewJob();
 }
 
 void CMainFrame::OnOpen(int /*id*/)
@@ -129,11 +106,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
     if (m_doc->IsOpen() &&
         QFileInfo(ToQString(m_doc->Document().PathName())).absoluteFilePath() == absolute) {
         // The job is open already: its window comes forward.
-        if (CChildFrame* frame = FindFrame(Cmd::kDiagramView)) {
-            m_mdi->setActiveSubWindow(frame);
-        } else if (!JobFrames().empty()) {
-            m_mdi->setActiveSubWindow(JobFrames().front());
-        }
+        m_frames->ShowJob();
         return true;
     }
     if (m_doc->IsOpen() && !m_doc->SaveModified()) {
@@ -142,8 +115,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
     if (!m_doc->Open(absolute)) {
         return false;
     }
-    CloseJobFrames();
-    OpenDiagramFrame();
+    m_frames->ShowNewJob();
     return true;
 }
 
@@ -180,37 +152,7 @@ void CMainFrame::OnConfiguration(int /*id*/)
 {
     // HOOK(configuration sheet): the complete-configuration sheet opens here on a copy of the job, then
     // m_doc->Document().ApplyConfiguration() and UpdateModifiedFlags().
-    ShowNotAvailable();
-}
-
-void CMainFrame::OnControllerView(int id)
-{
-    if (!m_doc || !m_doc->IsOpen()) {
-        return;
-    }
-    // A view that is open already comes forward; it is never opened twice.
-    if (CChildFrame* frame = FindFrame(id)) {
-        if (frame->isMinimized()) {
-            frame->showNormal();
-        }
-        m_mdi->setActiveSubWindow(frame);
-        return;
-    }
-    int model = 0;
-    if (id >= Cmd::kFirstCarLabelView && id <= Cmd::kLastLabelView) {
-        ControllerModelDialog dialog(this);
-        if (dialog.exec() != QDialog::Accepted) {
-            return;
-        }
-        model = dialog.SelectedModel();
-    }
-    QWidget* view = id <= Cmd::kLastConfigView ? ViewFactory::CreateConfigView(*m_doc, id, nullptr)
-                                               : ViewFactory::CreateLabelView(*m_doc, id, model, nullptr);
-    CChildFrame* frame = AddFrame(id, view);
-    if (model != 0) {
-        frame->SetModel(model);
-    }
-    frame->setWindowTitle(TableText(id));
+    ShowNotAvailable(this);
 }
 
 void CMainFrame::OnToggleBar(int id)
@@ -219,150 +161,6 @@ void CMainFrame::OnToggleBar(int id)
         m_toolBar->setVisible(!m_toolBar->isVisible());
     } else {
         m_statusBar->setVisible(!m_statusBar->isVisible());
-    }
-}
-
-void CMainFrame::OnDebugWindow(int /*id*/)
-{
-    if (CChildFrame* frame = FindFrame(CChildFrame::kDebugFrame)) {
-        // Left maximised when it was, restored otherwise, and brought to the top.
-        if (frame->isMaximized()) {
-            frame->show();
-        } else {
-            frame->showNormal();
-        }
-        m_mdi->setActiveSubWindow(frame);
-        frame->raise();
-        return;
-    }
-    QWidget* view = ViewFactory::CreateDebugView(nullptr);
-    CChildFrame* frame = AddFrame(CChildFrame::kDebugFrame, view, false);
-    if (auto* debugView = qobject_cast<DebugView*>(view)) {
-        frame->setWindowTitle(debugView->Caption());
-        connect(debugView, &DebugView::CaptionChanged, frame, &QWidget::setWindowTitle);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Communication
-
-void CMainFrame::OnOptions(int /*id*/)
-{
-    // HOOK(communication dialogs): "Opciones" opens here and then installs the port it describes.
-    ShowNotAvailable();
-}
-
-void CMainFrame::OnReceiveConfiguration(int /*id*/)
-{
-    if (!m_doc) {
-        return;
-    }
-    try {
-        bool newJob = false;
-        const JobDocument::ReceiveResult result = m_doc->Receive(AppSettings().Equipment(), newJob);
-        if (result == JobDocument::ReceiveResult::Received && newJob) {
-            CloseJobFrames();
-            OpenDiagramFrame();
-        }
-    } catch (const std::exception& e) {
-        ShowException(e);
-    }
-}
-
-void CMainFrame::OnSendConfiguration(int /*id*/)
-{
-    if (!m_doc || !m_doc->IsOpen()) {
-        return;
-    }
-    try {
-        m_doc->Send(AppSettings().Equipment());
-    } catch (const std::exception& e) {
-        ShowException(e);
-    }
-}
-
-void CMainFrame::OnReceiveVersion(int /*id*/)
-{
-    // HOOK(communication dialogs): the version request and "Resultado de la comunicación".
-    ShowNotAvailable();
-}
-
-void CMainFrame::OnChangeAccessCode(int /*id*/)
-{
-    // HOOK(communication dialogs): "Cambio de código de acceso", then the change command.
-    ShowNotAvailable();
-}
-
-void CMainFrame::OnRecords(int /*id*/)
-{
-    // HOOK(communication dialogs): the event records dialog.
-    ShowNotAvailable();
-}
-
-void CMainFrame::OnClearConfiguration(int /*id*/)
-{
-    if (!m_comm || !AskYesNo(this, TableText(kClearConfigurationQuestion))) {
-        return;
-    }
-    try {
-        m_comm->BorrarConfiguracion();
-    } catch (const std::exception& e) {
-        ShowException(e);
-    }
-}
-
-void CMainFrame::OnDial(int /*id*/)
-{
-    // HOOK(modem): the dialing dialog "Marcando".
-    ShowNotAvailable();
-}
-
-void CMainFrame::OnHangUp(int /*id*/)
-{
-    // HOOK(modem): hangs the modem up.
-    ShowNotAvailable();
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Window and help
-
-void CMainFrame::OnArrange(int id)
-{
-    if (id == Cmd::kCascade) {
-        m_mdi->cascadeSubWindows();
-        return;
-    }
-    // Horizontal tiling stacks the windows one above the other, vertical puts them side by side.
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : m_mdi->subWindowList()) {
-        if (window->isVisible() && !window->isMinimized()) {
-            windows.append(window);
-        }
-    }
-    if (windows.isEmpty()) {
-        return;
-    }
-    const QRect area = m_mdi->viewport()->rect();
-    const int count = static_cast<int>(windows.size());
-    for (int i = 0; i < count; ++i) {
-        QMdiSubWindow* window = windows[i];
-        window->showNormal();
-        if (id == Cmd::kTileHorizontal) {
-            const int top = area.height() * i / count;
-            window->setGeometry(0, top, area.width(), area.height() * (i + 1) / count - top);
-        } else {
-            const int left = area.width() * i / count;
-            window->setGeometry(left, 0, area.width() * (i + 1) / count - left, area.height());
-        }
-    }
-}
-
-void CMainFrame::OnNextPane(int id)
-{
-    if (id == Cmd::kNextPane) {
-        m_mdi->activateNextSubWindow();
-    } else {
-        m_mdi->activatePreviousSubWindow();
     }
 }
 

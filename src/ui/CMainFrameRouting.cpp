@@ -1,20 +1,36 @@
-// How the main window routes its commands and decides which are enabled, and the status-bar panes
-// that follow the same idle update.
+// How the main window routes its commands and decides which are enabled, and the menus that follow the
+// active child frame.
 
 #include "ui/CMainFrame.h"
 
-#include "comm/CComunicaciones.h"
-#include "comm/transport/CComBase.h"
 #include "ui/CChildFrame.h"
 #include "ui/CPaneStatusBar.h"
 #include "ui/CToolBarEx.h"
 #include "ui/CVtxDoc.h"
+#include "ui/CommController.h"
+#include "ui/CommandIds.h"
 #include "ui/CommandTable.h"
 #include "ui/CommandTarget.h"
+#include "ui/FrameManager.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMdiArea>
+
+namespace {
+
+template <typename... Handlers> struct Overloaded : Handlers...
+{
+    using Handlers::operator()...;
+};
+
+// The frame's view, when it takes part in the command routing.
+CommandTarget* TargetOf(const CChildFrame* frame)
+{
+    return frame ? dynamic_cast<CommandTarget*>(frame->View()) : nullptr;
+}
+
+} // namespace
 
 QAction* CMainFrame::Action(int id) const
 {
@@ -22,27 +38,15 @@ QAction* CMainFrame::Action(int id) const
     return found == m_actions.end() ? nullptr : found->second;
 }
 
-CommandTarget* CMainFrame::ActiveTarget() const
-{
-    CChildFrame* frame = ActiveFrame();
-    return frame ? dynamic_cast<CommandTarget*>(frame->View()) : nullptr;
-}
-
 bool CMainFrame::DeviceReady() const
 {
-    return m_selector->currentIndex() >= 0 && m_comm && m_comm->Puerto() && m_comm->Puerto()->IsOpen();
-}
-
-bool CMainFrame::IsModemPort() const
-{
-    const Port* port = m_comm ? m_comm->Puerto() : nullptr;
-    return port && port->LineKind() == Port::Kind::Modem;
+    return m_selector->currentIndex() >= 0 && m_comm->PortOpen();
 }
 
 bool CMainFrame::TableEnables(int id) const
 {
     const CommandSpec* command = FindCommand(id);
-    if (!command || !command->handler) {
+    if (!command || std::holds_alternative<std::monostate>(command->handler)) {
         return false;
     }
     const bool jobOpen = m_doc && m_doc->IsOpen();
@@ -58,10 +62,9 @@ bool CMainFrame::TableEnables(int id) const
     case EnableRule::DeviceAndJob:
         return DeviceReady() && jobOpen;
     case EnableRule::ModemIdle:
-        // HOOK(modem): "not connected" comes from the modem's line events once the modem exists.
-        return IsModemPort();
+        return m_comm->IsModemLine() && !m_comm->ModemConnected();
     case EnableRule::ModemConnected:
-        return false;
+        return m_comm->IsModemLine() && m_comm->ModemConnected();
     case EnableRule::ViewOnly:
         return false;
     case EnableRule::HasChildren:
@@ -72,7 +75,7 @@ bool CMainFrame::TableEnables(int id) const
 
 bool CMainFrame::IsCommandEnabled(int id) const
 {
-    if (CommandTarget* target = ActiveTarget()) {
+    if (CommandTarget* target = TargetOf(m_frames->ActiveFrame())) {
         if (std::optional<bool> enabled = target->IsCommandEnabled(id)) {
             return *enabled;
         }
@@ -82,7 +85,7 @@ bool CMainFrame::IsCommandEnabled(int id) const
 
 bool CMainFrame::IsCommandChecked(int id) const
 {
-    if (CommandTarget* target = ActiveTarget()) {
+    if (CommandTarget* target = TargetOf(m_frames->ActiveFrame())) {
         if (std::optional<bool> checked = target->IsCommandChecked(id)) {
             return *checked;
         }
@@ -95,7 +98,7 @@ bool CMainFrame::IsCommandChecked(int id) const
     case CheckRule::None:
         return false;
     case CheckRule::FrameOpen: {
-        const CChildFrame* frame = FindFrame(id);
+        const CChildFrame* frame = m_frames->FindFrame(id);
         return frame && frame->isVisible();
     }
     case CheckRule::ToolBarVisible:
@@ -108,15 +111,19 @@ bool CMainFrame::IsCommandChecked(int id) const
 
 void CMainFrame::Dispatch(int id)
 {
-    if (CommandTarget* target = ActiveTarget()) {
+    if (CommandTarget* target = TargetOf(m_frames->ActiveFrame())) {
         if (target->IsCommandEnabled(id).value_or(true) && target->OnCommand(id)) {
             UpdateCommandUi();
             return;
         }
     }
     const CommandSpec* command = FindCommand(id);
-    if (command && command->handler && TableEnables(id)) {
-        (this->*(command->handler))(id);
+    if (command && TableEnables(id)) {
+        std::visit(Overloaded{[](std::monostate) {},
+                              [this, id](void (CMainFrame::*handler)(int)) { (this->*handler)(id); },
+                              [this, id](void (CommController::*handler)(int)) { ((*m_comm).*handler)(id); },
+                              [this, id](void (FrameManager::*handler)(int)) { ((*m_frames).*handler)(id); }},
+                   command->handler);
     }
     UpdateCommandUi();
 }
@@ -144,5 +151,44 @@ void CMainFrame::UpdateCommandUi()
     for (QAction* action : m_viewMenuActions) {
         UpdateAction(action);
     }
-    UpdateIndicators();
+    m_comm->UpdateIndicators();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The menus that follow the active frame
+
+int CMainFrame::ResourceOf(const CChildFrame* frame) const
+{
+    if (!frame) {
+        return Res::kMainFrame;
+    }
+    const int id = frame->ViewCommandId();
+    if (id == CChildFrame::kDebugFrame) {
+        return Res::kDebug;
+    }
+    if (id >= Cmd::kFirstConfigView && id <= Cmd::kLastConfigView) {
+        return Res::kConfigReport;
+    }
+    if (id >= Cmd::kFirstLabelView && id <= Cmd::kLastLabelView) {
+        return Res::kLabel;
+    }
+    return Res::kDiagram;
+}
+
+void CMainFrame::OnActiveFrameChanged(CChildFrame* frame)
+{
+    SetMenuResource(ResourceOf(frame));
+    // The zoom pane belongs to the active label view; any other view leaves it empty.
+    if (!frame || !frame->IsLabelFrame()) {
+        SetPaneTextById(Pane::kZoom, QString());
+    }
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnDocumentUpdated()
+{
+    if (m_doc) {
+        m_comm->SetJobOpen(m_doc->IsOpen());
+    }
+    UpdateCommandUi();
 }

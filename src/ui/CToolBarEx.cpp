@@ -10,12 +10,6 @@ CToolBarEx::CToolBarEx(const QString& title, QWidget* parent) : QToolBar(title, 
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
-void CToolBarEx::AddButton(QAction* action, int id)
-{
-    action->setData(id);
-    addAction(action);
-}
-
 void CToolBarEx::AddPlaceholder(int id)
 {
     auto* placeholder = new QAction(this);

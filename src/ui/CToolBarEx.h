@@ -22,11 +22,8 @@ public:
     explicit CToolBarEx(const QString& title, QWidget* parent = nullptr);
 
     /// The small font of the embedded controls.
-    const QFont& ControlFont() const { return m_font; }
     void SetControlFont(const QFont& font) { m_font = font; }
 
-    /// A button for command `id`: `action` is added with `id` as its data.
-    void AddButton(QAction* action, int id);
     /// A place for a control: a button of `id` that InsertControl will replace.
     void AddPlaceholder(int id);
     /// Replaces the button of command `id` by a control of `kind`, `width` pixels wide, with the

@@ -9,6 +9,7 @@
 #include "support/StringTable.h"
 #include "support/TV_LogHub.h"
 #include "ui/CMainFrame.h"
+#include "ui/CommController.h"
 #include "ui/EditionDialog.h"
 #include "ui/QSettingsStore.h"
 #include "ui/QtCommandHost.h"
@@ -120,14 +121,15 @@ bool CVtxApp::InitInstance(const QStringList& arguments)
         QObject::connect(m_mainFrame.get(), &CMainFrame::FirstShown, m_mainFrame.get(), m_shownHandler);
     }
     m_host->SetParentWindow(m_mainFrame.get());
-    CMainFrame* frame = m_mainFrame.get();
-    m_host->SetIndicatorHandlers([frame](bool on) { frame->SetTxIndicator(on); },
-                                 [frame](bool on) { frame->SetRxIndicator(on); });
+    CommController* comm = &m_mainFrame->Comm();
+    m_host->SetIndicatorHandlers([comm](bool on) { comm->SetTxIndicator(on); },
+                                 [comm](bool on) { comm->SetRxIndicator(on); });
     // HOOK(modem): the telephony layer starts here and the application receives its line events.
 
-    // 15. The stored rectangle, shown the normal way (not as the last run left it).
+    // 15. The stored rectangle places the window's frame, shown the normal way (not as the last run left
+    // it).
     const ScreenRect& rect = AppSettings().MainWindow();
-    m_mainFrame->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    m_mainFrame->PlaceFrame(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
     m_mainFrame->show();
 
     // 16. The program definition of the edition.

@@ -1,7 +1,9 @@
 #include "ui/CommandTable.h"
 
 #include "ui/CMainFrame.h"
+#include "ui/CommController.h"
 #include "ui/CommandIds.h"
+#include "ui/FrameManager.h"
 
 #include <array>
 
@@ -9,6 +11,8 @@ namespace {
 
 using namespace Cmd;
 using F = CMainFrame;
+using Comm = CommController;
+using Frames = FrameManager;
 
 constexpr QKeyCombination kNoKey{};
 constexpr QKeyCombination Ctrl(Qt::Key key)
@@ -44,28 +48,12 @@ const CommandSpec kCommands[] = {
     {kSaveAs, kSaveAs, {}, false, &F::OnSaveAs, R::JobOpen, C::None, nullptr, nullptr},
     {kSaveCopyIn, kSaveCopyIn, {}, false, &F::OnSaveCopyIn, R::JobOpen, C::None, nullptr, nullptr},
     {kPrintSetup, kPrintSetup, {}, false, &F::OnPrintSetup, R::Always, C::None, nullptr, nullptr},
-    {kPrint, kPrint, {Ctrl(Qt::Key_P), kNoKey}, true, nullptr, R::ViewOnly, C::None, "tb_print", nullptr},
-    {kPrintPreview, kPrintPreview, {}, false, nullptr, R::ViewOnly, C::None, nullptr, nullptr},
+    {kPrint, kPrint, {Ctrl(Qt::Key_P), kNoKey}, true, {}, R::ViewOnly, C::None, "tb_print", nullptr},
+    {kPrintPreview, kPrintPreview, {}, false, {}, R::ViewOnly, C::None, nullptr, nullptr},
     {kExit, kExit, {}, false, &F::OnExit, R::Always, C::None, nullptr, nullptr},
     // Edit
-    {kCopy,
-     kCopy,
-     {Ctrl(Qt::Key_C), Ctrl(Qt::Key_Insert)},
-     true,
-     nullptr,
-     R::ViewOnly,
-     C::None,
-     nullptr,
-     nullptr},
-    {kSelectAll,
-     kSelectAll,
-     {Ctrl(Qt::Key_T), kNoKey},
-     true,
-     nullptr,
-     R::ViewOnly,
-     C::None,
-     nullptr,
-     nullptr},
+    {kCopy, kCopy, {Ctrl(Qt::Key_C), Ctrl(Qt::Key_Insert)}, true, {}, R::ViewOnly, C::None, nullptr, nullptr},
+    {kSelectAll, kSelectAll, {Ctrl(Qt::Key_T), kNoKey}, true, {}, R::ViewOnly, C::None, nullptr, nullptr},
     {kConfiguration,
      kConfiguration,
      {},
@@ -76,59 +64,43 @@ const CommandSpec kCommands[] = {
      "tb_config",
      nullptr},
     // View: the per-controller views (the run-time popups hold them)
-    {33001, 33001, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33002, 33002, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33003, 33003, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33004, 33004, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33005, 33005, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33006, 33006, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33007, 33007, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33008, 33008, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33009, 33009, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33010, 33010, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33011, 33011, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33012, 33012, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33013, 33013, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33014, 33014, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
-    {33015, 33015, {}, false, &F::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33001, 33001, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33002, 33002, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33003, 33003, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33004, 33004, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33005, 33005, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33006, 33006, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33007, 33007, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33008, 33008, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33009, 33009, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33010, 33010, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33011, 33011, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33012, 33012, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33013, 33013, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33014, 33014, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
+    {33015, 33015, {}, false, &Frames::OnControllerView, R::JobOpen, C::FrameOpen, nullptr, nullptr},
     {kToolBar, kToolBar, {}, false, &F::OnToggleBar, R::Always, C::ToolBarVisible, nullptr, nullptr},
     {kStatusBar, kStatusBar, {}, false, &F::OnToggleBar, R::Always, C::StatusBarVisible, nullptr, nullptr},
-    {kZoomIn,
-     kZoomIn,
-     {Keypad(Qt::Key_Plus), kNoKey},
-     false,
-     nullptr,
-     R::ViewOnly,
-     C::None,
-     nullptr,
-     nullptr},
-    {kZoomOut,
-     kZoomOut,
-     {Keypad(Qt::Key_Minus), kNoKey},
-     false,
-     nullptr,
-     R::ViewOnly,
-     C::None,
-     nullptr,
-     nullptr},
-    {kZoomOriginal, kZoomOriginal, {}, false, nullptr, R::ViewOnly, C::None, nullptr, nullptr},
+    {kZoomIn, kZoomIn, {Keypad(Qt::Key_Plus), kNoKey}, false, {}, R::ViewOnly, C::None, nullptr, nullptr},
+    {kZoomOut, kZoomOut, {Keypad(Qt::Key_Minus), kNoKey}, false, {}, R::ViewOnly, C::None, nullptr, nullptr},
+    {kZoomOriginal, kZoomOriginal, {}, false, {}, R::ViewOnly, C::None, nullptr, nullptr},
     // "Ver completa" of the label view; with any other view the accelerators open the debug window.
     {kZoomFit,
      kZoomFit,
      {CtrlAlt(Qt::Key_I), CtrlAlt(Qt::Key_Escape)},
      false,
-     &F::OnDebugWindow,
+     &Frames::OnDebugWindow,
      R::Always,
      C::None,
      nullptr,
      nullptr},
     // Communication
-    {kOptions, kOptions, {}, false, &F::OnOptions, R::Always, C::None, nullptr, nullptr},
+    {kOptions, kOptions, {}, false, &Comm::OnOptions, R::Always, C::None, nullptr, nullptr},
     {kReceiveConfiguration,
      kReceiveConfiguration,
      {},
      false,
-     &F::OnReceiveConfiguration,
+     &Comm::OnReceiveConfiguration,
      R::Device,
      C::None,
      "tb_receive",
@@ -137,7 +109,7 @@ const CommandSpec kCommands[] = {
      kSendConfiguration,
      {},
      false,
-     &F::OnSendConfiguration,
+     &Comm::OnSendConfiguration,
      R::DeviceAndJob,
      C::None,
      "tb_send",
@@ -146,7 +118,7 @@ const CommandSpec kCommands[] = {
      kReceiveVersion,
      {},
      false,
-     &F::OnReceiveVersion,
+     &Comm::OnReceiveVersion,
      R::Device,
      C::None,
      "tb_version",
@@ -155,33 +127,49 @@ const CommandSpec kCommands[] = {
      kChangeAccessCode,
      {},
      false,
-     &F::OnChangeAccessCode,
+     &Comm::OnChangeAccessCode,
      R::Device,
      C::None,
      nullptr,
      nullptr},
-    {kRecords, kRecords, {}, false, &F::OnRecords, R::Device, C::None, "tb_records", nullptr},
+    {kRecords, kRecords, {}, false, &Comm::OnRecords, R::Device, C::None, "tb_records", nullptr},
     {kClearConfiguration,
      kClearConfiguration,
      {},
      false,
-     &F::OnClearConfiguration,
+     &Comm::OnClearConfiguration,
      R::Device,
      C::None,
      nullptr,
      nullptr},
-    {kDial, kDial, {}, false, &F::OnDial, R::ModemIdle, C::None, "tb_dial", nullptr},
-    {kHangUp, kHangUp, {}, false, &F::OnHangUp, R::ModemConnected, C::None, "tb_hangup", nullptr},
+    {kDial, kDial, {}, false, &Comm::OnDial, R::ModemIdle, C::None, "tb_dial", nullptr},
+    {kHangUp, kHangUp, {}, false, &Comm::OnHangUp, R::ModemConnected, C::None, "tb_hangup", nullptr},
     // Window
-    {kCascade, kCascade, {}, false, &F::OnArrange, R::HasChildren, C::None, nullptr, nullptr},
-    {kTileHorizontal, kTileHorizontal, {}, false, &F::OnArrange, R::HasChildren, C::None, nullptr, nullptr},
-    {kTileVertical, kTileVertical, {}, false, &F::OnArrange, R::HasChildren, C::None, nullptr, nullptr},
-    {kNextPane, 0, {Plain(Qt::Key_F6), kNoKey}, false, &F::OnNextPane, R::Always, C::None, nullptr, nullptr},
+    {kCascade, kCascade, {}, false, &Frames::OnArrange, R::HasChildren, C::None, nullptr, nullptr},
+    {kTileHorizontal,
+     kTileHorizontal,
+     {},
+     false,
+     &Frames::OnArrange,
+     R::HasChildren,
+     C::None,
+     nullptr,
+     nullptr},
+    {kTileVertical, kTileVertical, {}, false, &Frames::OnArrange, R::HasChildren, C::None, nullptr, nullptr},
+    {kNextPane,
+     0,
+     {Plain(Qt::Key_F6), kNoKey},
+     false,
+     &Frames::OnNextPane,
+     R::Always,
+     C::None,
+     nullptr,
+     nullptr},
     {kPreviousPane,
      0,
      {Shift(Qt::Key_F6), kNoKey},
      false,
-     &F::OnNextPane,
+     &Frames::OnNextPane,
      R::Always,
      C::None,
      nullptr,
@@ -296,16 +284,6 @@ const CommandSpec* FindCommand(int id)
 std::span<const MenuSpec> MenuTable()
 {
     return kMenus;
-}
-
-const MenuSpec* FindMenu(int resource)
-{
-    for (const MenuSpec& menu : kMenus) {
-        if (menu.resource == resource) {
-            return &menu;
-        }
-    }
-    return nullptr;
 }
 
 std::span<const int> ToolBarLayout()

@@ -3,8 +3,11 @@
 #include <QKeyCombination>
 
 #include <span>
+#include <variant>
 
 class CMainFrame;
+class CommController;
+class FrameManager;
 
 /// When a command is enabled, beyond what the active view says about it (a view that handles a command
 /// decides for itself).
@@ -30,6 +33,11 @@ enum class CheckRule
     StatusBarVisible, ///< "Barra de estado"
 };
 
+/// Who runs a command the active view does not take: the main window itself, its communication
+/// controller or its frame manager; none for the commands only views handle. Each receives the id.
+using CommandHandler = std::variant<std::monostate, void (CMainFrame::*)(int id),
+                                    void (CommController::*)(int id), void (FrameManager::*)(int id)>;
+
 /// One command: where its text comes from, its keys, who handles it and when it is enabled. The menus,
 /// the toolbar and the accelerators are all built from the one table.
 struct CommandSpec
@@ -40,8 +48,8 @@ struct CommandSpec
     /// The accelerators, the first one shown beside the menu text when `showKey` is set.
     QKeyCombination keys[2];
     bool showKey;
-    /// Runs the command when the active view does not take it; null for commands only views handle.
-    void (CMainFrame::*handler)(int id);
+    /// Runs the command when the active view does not take it.
+    CommandHandler handler;
     EnableRule enable;
     CheckRule check;
     /// The toolbar picture (res/icons), or null.
@@ -80,7 +88,5 @@ std::span<const CommandSpec> CommandTable();
 const CommandSpec* FindCommand(int id);
 /// The menu bars.
 std::span<const MenuSpec> MenuTable();
-/// The menu bar of a resource, or null.
-const MenuSpec* FindMenu(int resource);
 /// The toolbar, left to right (0 a separator).
 std::span<const int> ToolBarLayout();

@@ -9,6 +9,7 @@
 #include "ui/QtCommandHost.h"
 #include "ui/QtEventQueue.h"
 
+#include <QComboBox>
 #include <QInputDialog>
 
 namespace {
@@ -36,13 +37,13 @@ protected:
         m_comm = std::make_unique<CComunicaciones>(m_queue, m_host);
         m_frame = MakeFrame(m_comm.get());
         m_host.SetParentWindow(m_frame.get());
-        CMainFrame* frame = m_frame.get();
+        CommController* comm = &m_frame->Comm();
         m_host.SetIndicatorHandlers(
-            [frame, this](bool on) {
-                frame->SetTxIndicator(on);
+            [comm, this](bool on) {
+                comm->SetTxIndicator(on);
                 m_txChanges += 1;
             },
-            [frame](bool on) { frame->SetRxIndicator(on); });
+            [comm](bool on) { comm->SetRxIndicator(on); });
         m_simulator = new ControllerSimulator(Edition::BAS, *m_definition);
         m_comm->AsignarPuerto(
             std::make_unique<CableLoopbackPort>(m_queue, std::unique_ptr<DeviceEndpoint>(m_simulator)));
@@ -61,7 +62,11 @@ protected:
                 input->accept();
             } else if (auto* box = qobject_cast<QMessageBox*>(d)) {
                 m_messages.append(box->text());
-                box->accept();
+                if (m_answerYes && box->button(QMessageBox::Yes)) {
+                    box->button(QMessageBox::Yes)->click();
+                } else {
+                    box->accept();
+                }
             } else {
                 ++m_progressDialogs;
             }
@@ -75,6 +80,8 @@ protected:
     int m_codePrompts = 0;
     int m_progressDialogs = 0;
     int m_txChanges = 0;
+    /// Whether the questions are answered Yes (else they are dismissed, which declines them).
+    bool m_answerYes = false;
     QStringList m_messages;
 };
 
@@ -93,12 +100,45 @@ TEST_F(CommunicationTest, ReceivingWithoutAJobOpensTheReceivedOne)
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_TRUE(Doc().Document().IsControllerModified(1));
     EXPECT_FALSE(Doc().Document().IsControllerModified(2));
-    ASSERT_NE(m_frame->FindFrame(Cmd::kDiagramView), nullptr);
-    EXPECT_TRUE(
-        m_frame->FindFrame(Cmd::kDiagramView)->windowTitle().startsWith(QStringLiteral("Obra 00000 - ")));
+    ASSERT_NE(m_frame->Frames().FindFrame(Cmd::kDiagramView), nullptr);
+    EXPECT_TRUE(m_frame->Frames()
+                    .FindFrame(Cmd::kDiagramView)
+                    ->windowTitle()
+                    .startsWith(QStringLiteral("Obra 00000 - ")));
     // The code was taken: the key shows, and the next command asks none.
     m_frame->UpdateCommandUi();
     EXPECT_TRUE(m_comm->Access().Granted());
+}
+
+TEST_F(CommunicationTest, ReceivingOverAnOpenJobListsTheReceivedJobsControllers)
+{
+    // The controllers hold a job of two cars without a coordinator.
+    NewJob(4);
+    SetInstallation(2, false, false);
+    m_simulator->LoadJob(Doc().Job());
+    // The open job has a coordinator, and another number: the received one becomes a new job, whose
+    // list the closing views of the replaced job must not overwrite.
+    Doc().Document().SetModifiedFlag(false);
+    NewJob(5);
+    ASSERT_TRUE(Doc().WithCoordinator());
+    Doc().Document().SetModifiedFlag(false);
+
+    // The controller is not the open job's: the user goes on.
+    m_answerYes = true;
+    ModalDriver driver;
+    Drive(driver);
+    m_frame->Dispatch(Cmd::kReceiveConfiguration);
+    ASSERT_TRUE(Doc().IsOpen()) << m_messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(Doc().CarCount(), 2);
+    ASSERT_FALSE(Doc().WithCoordinator());
+    QComboBox* selector = m_frame->EquipmentSelector();
+    ASSERT_EQ(selector->count(), 2);
+    EXPECT_EQ(selector->itemData(0).toInt(), 1);
+    EXPECT_EQ(selector->itemData(1).toInt(), 2);
+    EXPECT_EQ(selector->currentData().toInt(), 1);
+    // The received job's diagram is the one shown.
+    ASSERT_EQ(m_frame->Frames().JobFrames().size(), 1u);
+    EXPECT_NE(m_frame->Frames().FindFrame(Cmd::kDiagramView), nullptr);
 }
 
 TEST_F(CommunicationTest, SendingANewJobAsksBecauseNothingWasModified)

@@ -10,8 +10,10 @@
 #include "ui/CFondoView.h"
 #include "ui/CMainFrame.h"
 #include "ui/CVtxDoc.h"
+#include "ui/CommController.h"
 #include "ui/CommandIds.h"
 #include "ui/DiagramLayout.h"
+#include "ui/FrameManager.h"
 #include "ui/JobNumberDialog.h"
 
 #include <gtest/gtest.h>
@@ -174,7 +176,7 @@ protected:
 
     CFondoView* View() const
     {
-        CChildFrame* frame = m_frame->FindFrame(Cmd::kDiagramView);
+        CChildFrame* frame = m_frame->Frames().FindFrame(Cmd::kDiagramView);
         return frame ? qobject_cast<CFondoView*>(frame->View()) : nullptr;
     }
 
@@ -191,7 +193,7 @@ protected:
 
 TEST_F(FondoViewTest, NewJobOpensTheDiagramMaximisedWithItsCaption)
 {
-    CChildFrame* frame = m_frame->FindFrame(Cmd::kDiagramView);
+    CChildFrame* frame = m_frame->Frames().FindFrame(Cmd::kDiagramView);
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(frame->minimumSize(), QSize(500, 300));

@@ -84,8 +84,10 @@ TEST_F(DocumentTest, SaveAsStoresTheJobUnderItsNewNumber)
     m_frame->Dispatch(Cmd::kSaveAs);
     EXPECT_TRUE(QFile::exists(FolderFile(QStringLiteral("Obra 00007.e73"))));
     EXPECT_EQ(Doc().SerialNumber(), 7);
-    EXPECT_TRUE(
-        m_frame->FindFrame(Cmd::kDiagramView)->windowTitle().startsWith(QStringLiteral("Obra 00007 - ")));
+    EXPECT_TRUE(m_frame->Frames()
+                    .FindFrame(Cmd::kDiagramView)
+                    ->windowTitle()
+                    .startsWith(QStringLiteral("Obra 00007 - ")));
 }
 
 TEST_F(DocumentTest, SaveCopyInAsksAFolderAndKeepsThePath)
@@ -113,7 +115,7 @@ TEST_F(DocumentTest, ClosingTheLastViewOfAModifiedJobAsksFirst)
 {
     NewJob(5);
     Doc().Document().SetModifiedFlag(true);
-    CChildFrame* diagram = m_frame->FindFrame(Cmd::kDiagramView);
+    CChildFrame* diagram = m_frame->Frames().FindFrame(Cmd::kDiagramView);
     {
         ModalDriver driver;
         driver.Then(uitest::Answer(QMessageBox::Cancel));
@@ -121,7 +123,7 @@ TEST_F(DocumentTest, ClosingTheLastViewOfAModifiedJobAsksFirst)
         ASSERT_EQ(driver.Seen(), 1);
         EXPECT_EQ(driver.Texts()[0], QStringLiteral("¿Desea guardar los cambios en Obra 00005.o73?"));
     }
-    EXPECT_EQ(m_frame->FindFrame(Cmd::kDiagramView), diagram);
+    EXPECT_EQ(m_frame->Frames().FindFrame(Cmd::kDiagramView), diagram);
     EXPECT_TRUE(Doc().IsOpen());
     {
         ModalDriver driver;
@@ -129,7 +131,7 @@ TEST_F(DocumentTest, ClosingTheLastViewOfAModifiedJobAsksFirst)
         diagram->close();
         EXPECT_EQ(driver.Seen(), 1);
     }
-    EXPECT_EQ(m_frame->FindFrame(Cmd::kDiagramView), nullptr);
+    EXPECT_EQ(m_frame->Frames().FindFrame(Cmd::kDiagramView), nullptr);
     EXPECT_FALSE(Doc().IsOpen());
     EXPECT_FALSE(QFile::exists(FolderFile(QStringLiteral("Obra 00005.e73"))));
 }
@@ -140,10 +142,10 @@ TEST_F(DocumentTest, ClosingOneOfSeveralViewsAsksNothing)
     Doc().Document().SetModifiedFlag(true);
     m_frame->Dispatch(33002);
     ModalDriver driver;
-    m_frame->FindFrame(Cmd::kDiagramView)->close();
+    m_frame->Frames().FindFrame(Cmd::kDiagramView)->close();
     EXPECT_EQ(driver.Seen(), 0);
     EXPECT_TRUE(Doc().IsOpen());
-    EXPECT_EQ(m_frame->JobFrames().size(), 1u);
+    EXPECT_EQ(m_frame->Frames().JobFrames().size(), 1u);
 }
 
 TEST_F(DocumentTest, QuittingWithAModifiedJobAsksAndYesStoresIt)
@@ -172,7 +174,7 @@ TEST_F(DocumentTest, OpeningAMissingFileShowsAnErrorAndKeepsTheJob)
     ASSERT_EQ(driver.Seen(), 1);
     EXPECT_TRUE(driver.Texts()[0].startsWith(QStringLiteral("No se puede abrir el archivo ")));
     EXPECT_EQ(Doc().SerialNumber(), 5);
-    EXPECT_NE(m_frame->FindFrame(Cmd::kDiagramView), nullptr);
+    EXPECT_NE(m_frame->Frames().FindFrame(Cmd::kDiagramView), nullptr);
 }
 
 TEST_F(DocumentTest, OpeningAJobReplacesTheViewsAndProposesTheNextNumber)
@@ -183,13 +185,13 @@ TEST_F(DocumentTest, OpeningAJobReplacesTheViewsAndProposesTheNextNumber)
     const QString path = FolderFile(QStringLiteral("Obra 00041.e73"));
     NewJob(3);
     m_frame->Dispatch(33002);
-    EXPECT_EQ(m_frame->JobFrames().size(), 2u);
+    EXPECT_EQ(m_frame->Frames().JobFrames().size(), 2u);
 
     EXPECT_TRUE(m_frame->OpenDocumentFile(path));
     EXPECT_EQ(Doc().SerialNumber(), 41);
     EXPECT_EQ(JobDocument::ProposedJobNumber(), 42);
-    ASSERT_EQ(m_frame->JobFrames().size(), 1u);
-    EXPECT_EQ(m_frame->JobFrames()[0]->ViewCommandId(), Cmd::kDiagramView);
+    ASSERT_EQ(m_frame->Frames().JobFrames().size(), 1u);
+    EXPECT_EQ(m_frame->Frames().JobFrames()[0]->ViewCommandId(), Cmd::kDiagramView);
     EXPECT_EQ(m_frame->RecentFiles().Files().value(0), path);
     // Every controller of an opened job counts as modified.
     for (int m = 0; m < JobDocument::kEquipmentCount; ++m) {

@@ -14,6 +14,7 @@
 #include "ui/CMainFrame.h"
 #include "ui/CPaneStatusBar.h"
 #include "ui/CommandIds.h"
+#include "ui/FrameManager.h"
 #include "ui/LabelPrinting.h"
 #include "ui/UiText.h"
 
@@ -186,7 +187,7 @@ TEST(LabelViewInMainWindow, CtrlAltIFitsTheLabelAndElsewhereOpensTheDebugWindow)
     frame.Document()->NewJob(4711);
 
     frame.Dispatch(Cmd::kFirstLabelView);
-    CChildFrame* labelFrame = frame.FindFrame(Cmd::kFirstLabelView);
+    CChildFrame* labelFrame = frame.Frames().FindFrame(Cmd::kFirstLabelView);
     ASSERT_NE(nullptr, labelFrame);
     auto* label = qobject_cast<CEtiquetaView*>(labelFrame->View());
     ASSERT_NE(nullptr, label);
@@ -200,17 +201,17 @@ TEST(LabelViewInMainWindow, CtrlAltIFitsTheLabelAndElsewhereOpensTheDebugWindow)
     QTest::keyClick(label, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FLOAT_EQ(fitted, label->ViewModel().GetZoomFactor());
     EXPECT_EQ(label->ZoomText(), ZoomPane(frame));
-    EXPECT_EQ(nullptr, frame.FindFrame(CChildFrame::kDebugFrame));
+    EXPECT_EQ(nullptr, frame.Frames().FindFrame(CChildFrame::kDebugFrame));
 
     // On the report view the same keys open the debug window, and the zoom pane is empty.
     frame.Dispatch(Cmd::kFirstConfigView);
-    CChildFrame* reportFrame = frame.FindFrame(Cmd::kFirstConfigView);
+    CChildFrame* reportFrame = frame.Frames().FindFrame(Cmd::kFirstConfigView);
     ASSERT_NE(nullptr, reportFrame);
     ASSERT_NE(nullptr, qobject_cast<CConfigView*>(reportFrame->View()));
     EXPECT_EQ(QString(), ZoomPane(frame));
     reportFrame->View()->setFocus();
     QTest::keyClick(reportFrame->View(), Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_NE(nullptr, frame.FindFrame(CChildFrame::kDebugFrame));
+    EXPECT_NE(nullptr, frame.Frames().FindFrame(CChildFrame::kDebugFrame));
 
     // Back on the label, its zoom is shown again.
     frame.Dispatch(Cmd::kFirstLabelView);

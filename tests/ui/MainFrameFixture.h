@@ -9,8 +9,11 @@
 #include "model/JobConfig.h"
 #include "ui/CMainFrame.h"
 #include "ui/CVtxDoc.h"
+#include "ui/CommController.h"
 #include "ui/CommandIds.h"
+#include "ui/FrameManager.h"
 #include "ui/JobNumberDialog.h"
+#include "ui/UiText.h"
 
 #include <gtest/gtest.h>
 

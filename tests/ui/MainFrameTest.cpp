@@ -179,7 +179,7 @@ TEST_F(MainFrameTest, ChoosingAnEquipmentStoresIt)
 TEST_F(MainFrameTest, SelectorWithoutTheSelectedEquipmentHasNoSelection)
 {
     AppSettings().SetEquipment(0);
-    m_frame->FillEquipmentSelector(false, 2);
+    m_frame->Frames().FillEquipmentSelector(false, 2);
     EXPECT_EQ(m_frame->EquipmentSelector()->count(), 2);
     EXPECT_EQ(m_frame->EquipmentSelector()->currentIndex(), -1);
 }
@@ -238,15 +238,54 @@ TEST_F(MainFrameTest, SelectorListsEveryControllerAgainAfterTheDiagramCloses)
     NewJob(1);
     SetInstallation(2, false, false);
     Doc().Document().SetModifiedFlag(false);
-    m_frame->FillEquipmentSelector(Doc().WithCoordinator(), Doc().CarCount());
+    m_frame->Frames().FillEquipmentSelector(Doc().WithCoordinator(), Doc().CarCount());
     EXPECT_EQ(m_frame->EquipmentSelector()->count(), 2);
 
-    m_frame->FindFrame(Cmd::kDiagramView)->close();
-    EXPECT_EQ(m_frame->FindFrame(Cmd::kDiagramView), nullptr);
+    m_frame->Frames().FindFrame(Cmd::kDiagramView)->close();
+    EXPECT_EQ(m_frame->Frames().FindFrame(Cmd::kDiagramView), nullptr);
     EXPECT_EQ(m_frame->EquipmentSelector()->count(), 7);
     // The job went with its last view.
     EXPECT_FALSE(Doc().IsOpen());
     EXPECT_EQ(m_frame->MenuResource(), 301);
+}
+
+QStringList SelectorItems(const QComboBox* selector)
+{
+    QStringList items;
+    for (int i = 0; i < selector->count(); ++i) {
+        items.append(selector->itemText(i));
+    }
+    return items;
+}
+
+TEST_F(MainFrameTest, OpeningAJobWhileAnotherIsOpenListsTheOpenedJobsControllers)
+{
+    // A job of two cars without a coordinator, stored.
+    NewJob(8);
+    SetInstallation(2, false, false);
+    const QString path = FolderFile(QStringLiteral("dos.e73"));
+    ASSERT_TRUE(Doc().Document().SaveTo(path.toStdString()));
+    Doc().Document().SetModifiedFlag(false);
+    // A new job takes its place, then the stored one is opened over it: the closing views of the
+    // replaced job must not leave their list (nor that of every controller) behind.
+    NewJob(9);
+    ASSERT_TRUE(Doc().WithCoordinator());
+    Doc().Document().SetModifiedFlag(false);
+    ASSERT_TRUE(m_frame->OpenDocumentFile(path));
+    EXPECT_EQ(SelectorItems(m_frame->EquipmentSelector()),
+              (QStringList{"Controlador de cabina 1", "Controlador de cabina 2"}));
+    EXPECT_EQ(m_frame->EquipmentSelector()->currentData().toInt(), 1);
+}
+
+TEST_F(MainFrameTest, ClosingTheDiagramWhileOtherViewsKeepTheJobListsTheJobsControllers)
+{
+    NewJob(1);
+    SetInstallation(2, false, false);
+    m_frame->Dispatch(Cmd::kFirstConfigView + 1);
+    ASSERT_NE(m_frame->Frames().FindFrame(Cmd::kFirstConfigView + 1), nullptr);
+    m_frame->Frames().FindFrame(Cmd::kDiagramView)->close();
+    ASSERT_TRUE(Doc().IsOpen());
+    EXPECT_EQ(m_frame->EquipmentSelector()->count(), 2);
 }
 
 TEST_F(MainFrameTest, NewJobListsItsControllersInTheSelector)
@@ -273,14 +312,14 @@ TEST_F(MainFrameTest, CarLabelOpenedTwiceAsksTheModelOnce)
         EXPECT_EQ(driver.Seen(), 1);
         EXPECT_EQ(driver.Unexpected(), 0);
     }
-    CChildFrame* label = m_frame->FindFrame(33011);
+    CChildFrame* label = m_frame->Frames().FindFrame(33011);
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->HasModel());
     EXPECT_EQ(label->Model(), 4);
     EXPECT_EQ(label->windowTitle(), QStringLiteral("Etiqueta del controlador de la cabina 2"));
-    EXPECT_EQ(m_frame->ActiveFrame(), label);
+    EXPECT_EQ(m_frame->Frames().ActiveFrame(), label);
     EXPECT_EQ(m_frame->MenuResource(), 304);
-    EXPECT_EQ(m_frame->JobFrames().size(), 3u);
+    EXPECT_EQ(m_frame->Frames().JobFrames().size(), 3u);
     m_frame->UpdateCommandUi();
     auto checked = [this](int id) {
         for (QAction* a : m_frame->LabelViewsMenu()->actions() + m_frame->ConfigViewsMenu()->actions()) {
@@ -302,7 +341,7 @@ TEST_F(MainFrameTest, CancellingTheModelOpensNoLabel)
     driver.Then(uitest::Reject);
     m_frame->Dispatch(33010);
     EXPECT_EQ(driver.Seen(), 1);
-    EXPECT_EQ(m_frame->FindFrame(33010), nullptr);
+    EXPECT_EQ(m_frame->Frames().FindFrame(33010), nullptr);
 }
 
 TEST_F(MainFrameTest, CoordinatorAndReportViewsAskNoModel)
@@ -312,13 +351,13 @@ TEST_F(MainFrameTest, CoordinatorAndReportViewsAskNoModel)
     ModalDriver driver;
     for (int id : {33001, 33008, 33009, 33004}) {
         m_frame->Dispatch(id);
-        CChildFrame* frame = m_frame->FindFrame(id);
+        CChildFrame* frame = m_frame->Frames().FindFrame(id);
         ASSERT_NE(frame, nullptr) << id;
         EXPECT_FALSE(frame->HasModel());
         EXPECT_NE(frame->View(), nullptr);
     }
     EXPECT_EQ(driver.Seen(), 0);
-    EXPECT_EQ(m_frame->FindFrame(33004)->windowTitle(),
+    EXPECT_EQ(m_frame->Frames().FindFrame(33004)->windowTitle(),
               QStringLiteral("Configuración particular de la cabina 3"));
     EXPECT_EQ(m_frame->MenuResource(), 303);
 }
@@ -328,15 +367,15 @@ TEST_F(MainFrameTest, ZoomPaneIsClearedWhenTheLabelViewIsLeft)
     NewJob(1);
     SetInstallation(3, true, false);
     m_frame->Dispatch(33008);
-    CChildFrame* label = m_frame->FindFrame(33008);
+    CChildFrame* label = m_frame->Frames().FindFrame(33008);
     ASSERT_NE(label, nullptr);
     CPaneStatusBar* bar = m_frame->PaneStatusBar();
     const int zoom = bar->CommandToIndex(Pane::kZoom);
     // The active label view writes its zoom (whatever view stands for it).
     m_frame->SetPaneTextById(Pane::kZoom, QStringLiteral("150%"));
     EXPECT_EQ(bar->PaneText(zoom), QStringLiteral("150%"));
-    m_frame->MdiArea()->setActiveSubWindow(m_frame->FindFrame(Cmd::kDiagramView));
-    EXPECT_EQ(m_frame->ActiveFrame()->ViewCommandId(), Cmd::kDiagramView);
+    m_frame->MdiArea()->setActiveSubWindow(m_frame->Frames().FindFrame(Cmd::kDiagramView));
+    EXPECT_EQ(m_frame->Frames().ActiveFrame()->ViewCommandId(), Cmd::kDiagramView);
     EXPECT_EQ(bar->PaneText(zoom), QString());
 }
 
@@ -345,31 +384,31 @@ TEST_F(MainFrameTest, TheDebugKeysFitTheLabelWhenALabelViewIsActive)
     NewJob(1);
     SetInstallation(3, true, true);
     m_frame->Dispatch(33009);
-    ASSERT_EQ(m_frame->ActiveFrame()->ViewCommandId(), 33009);
-    auto* target = dynamic_cast<CommandTarget*>(m_frame->ActiveFrame()->View());
+    ASSERT_EQ(m_frame->Frames().ActiveFrame()->ViewCommandId(), 33009);
+    auto* target = dynamic_cast<CommandTarget*>(m_frame->Frames().ActiveFrame()->View());
     if (!target || !target->IsCommandEnabled(Cmd::kZoomFit).value_or(false)) {
         GTEST_SKIP() << "the label view does not take \"Ver completa\"";
     }
     m_frame->Dispatch(Cmd::kDebugWindow);
-    EXPECT_EQ(m_frame->FindFrame(CChildFrame::kDebugFrame), nullptr);
-    m_frame->MdiArea()->setActiveSubWindow(m_frame->FindFrame(Cmd::kDiagramView));
+    EXPECT_EQ(m_frame->Frames().FindFrame(CChildFrame::kDebugFrame), nullptr);
+    m_frame->MdiArea()->setActiveSubWindow(m_frame->Frames().FindFrame(Cmd::kDiagramView));
     m_frame->Dispatch(Cmd::kDebugWindow);
-    EXPECT_NE(m_frame->FindFrame(CChildFrame::kDebugFrame), nullptr);
+    EXPECT_NE(m_frame->Frames().FindFrame(CChildFrame::kDebugFrame), nullptr);
 }
 
 TEST_F(MainFrameTest, DebugWindowOpensOnceAndComesForward)
 {
     m_frame->Dispatch(Cmd::kDebugWindow);
-    CChildFrame* debug = m_frame->FindFrame(CChildFrame::kDebugFrame);
+    CChildFrame* debug = m_frame->Frames().FindFrame(CChildFrame::kDebugFrame);
     ASSERT_NE(debug, nullptr);
     EXPECT_NE(qobject_cast<DebugView*>(debug->View()), nullptr);
     EXPECT_TRUE(debug->windowTitle().startsWith(QStringLiteral("Debug")));
     EXPECT_EQ(m_frame->MenuResource(), 130);
-    EXPECT_TRUE(m_frame->JobFrames().empty());
+    EXPECT_TRUE(m_frame->Frames().JobFrames().empty());
     NewJob(2);
     m_frame->Dispatch(Cmd::kDebugWindow);
-    EXPECT_EQ(m_frame->FindFrame(CChildFrame::kDebugFrame), debug);
-    EXPECT_EQ(m_frame->ActiveFrame(), debug);
+    EXPECT_EQ(m_frame->Frames().FindFrame(CChildFrame::kDebugFrame), debug);
+    EXPECT_EQ(m_frame->Frames().ActiveFrame(), debug);
     EXPECT_EQ(m_frame->MdiArea()->subWindowList().size(), 2);
 }
 
@@ -380,7 +419,7 @@ TEST_F(MainFrameTest, WithoutAPortTheLinePanesAreBlank)
     for (int id : {Pane::kAccess, Pane::kTx, Pane::kRx}) {
         EXPECT_EQ(bar->PaneImage(bar->CommandToIndex(id)), QString()) << id;
     }
-    m_frame->SetTxIndicator(true);
+    m_frame->Comm().SetTxIndicator(true);
     EXPECT_EQ(bar->PaneImage(bar->CommandToIndex(Pane::kTx)), QString());
     EXPECT_EQ(bar->PaneText(bar->CommandToIndex(Pane::kZoom)), QString());
     EXPECT_EQ(bar->PaneCount(), 5);
@@ -420,10 +459,10 @@ TEST_F(MainFramePortTest, LedsShowWhileThePortIsOpenAndFollowTheActivity)
     EXPECT_EQ(bar->PaneImage(rx), QStringLiteral("led_off"));
     EXPECT_TRUE(m_frame->Action(Cmd::kReceiveVersion)->isEnabled());
     EXPECT_FALSE(m_frame->Action(Cmd::kSendConfiguration)->isEnabled()); // no job
-    m_frame->SetTxIndicator(true);
+    m_frame->Comm().SetTxIndicator(true);
     EXPECT_EQ(bar->PaneImage(tx), QStringLiteral("led_on"));
-    m_frame->SetTxIndicator(false);
-    m_frame->SetRxIndicator(true);
+    m_frame->Comm().SetTxIndicator(false);
+    m_frame->Comm().SetRxIndicator(true);
     EXPECT_EQ(bar->PaneImage(tx), QStringLiteral("led_off"));
     EXPECT_EQ(bar->PaneImage(rx), QStringLiteral("led_on"));
 
@@ -441,7 +480,7 @@ TEST_F(MainFramePortTest, DeviceCommandsNeedASelectedEquipment)
     m_frame->UpdateCommandUi();
     EXPECT_TRUE(m_frame->Action(Cmd::kSendConfiguration)->isEnabled());
     m_comm->SeleccionarControlador(5);
-    m_frame->FillEquipmentSelector(false, 2);
+    m_frame->Frames().FillEquipmentSelector(false, 2);
     m_frame->UpdateCommandUi();
     EXPECT_FALSE(m_frame->Action(Cmd::kSendConfiguration)->isEnabled());
     EXPECT_FALSE(m_frame->Action(Cmd::kReceiveConfiguration)->isEnabled());
@@ -486,18 +525,23 @@ TEST_F(MainFrameTest, CommandsWithoutTheirWindowsSaySo)
         driver.Then(uitest::Accept);
         m_frame->Dispatch(id);
         ASSERT_EQ(driver.Seen(), 1) << id;
-        EXPECT_EQ(driver.Texts()[0], CMainFrame::NotAvailableText());
+        EXPECT_EQ(driver.Texts()[0], NotAvailableText());
     }
 }
 
 TEST_F(MainFrameTest, WindowPositionIsRecordedWhileNormal)
 {
-    m_frame->setGeometry(30, 40, 700, 500);
+    // The frame's rectangle, title and border included, as the next start places it.
+    m_frame->move(30, 40);
+    m_frame->resize(700, 500);
     QApplication::processEvents();
-    EXPECT_EQ(AppSettings().MainWindow(), (ScreenRect{30, 40, 730, 540}));
+    const QRect frame = m_frame->frameGeometry();
+    EXPECT_EQ(frame.topLeft(), QPoint(30, 40));
+    const ScreenRect recorded{30, 40, 30 + frame.width(), 40 + frame.height()};
+    EXPECT_EQ(AppSettings().MainWindow(), recorded);
     m_frame->showMaximized();
     QApplication::processEvents();
-    EXPECT_EQ(AppSettings().MainWindow(), (ScreenRect{30, 40, 730, 540}));
+    EXPECT_EQ(AppSettings().MainWindow(), recorded);
     m_frame->close();
     EXPECT_EQ(AppSettings().CmdShow(), 3);
 }

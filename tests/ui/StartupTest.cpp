@@ -10,7 +10,9 @@
 #include "ui/CMainFrame.h"
 #include "ui/CVtxApp.h"
 #include "ui/CVtxDoc.h"
+#include "ui/CommController.h"
 #include "ui/EditionDialog.h"
+#include "ui/FrameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -72,13 +74,26 @@ protected:
 
     CMainFrame& Frame() const { return *m_app->MainFrame(); }
 
-    /// At 0, 0 with 640 x 480 (a platform may push the window in by its frame's width to keep the frame
-    /// on the screen).
-    void ExpectDefaultPlace() const
+    /// The window's frame (title and border included) at 0, 0 with 640 x 480: on the screen, where its
+    /// title can be dragged.
+    void ExpectDefaultPlace() const { EXPECT_EQ(Frame().frameGeometry(), QRect(0, 0, 640, 480)); }
+
+    static void StoreMainWindow(const QRect& rect)
     {
-        EXPECT_EQ(Frame().size(), QSize(640, 480));
-        EXPECT_LE(Frame().x(), 4);
-        EXPECT_LE(Frame().y(), 4);
+        QSettings settings(QStringLiteral("Tarvelo"), QStringLiteral("vtx73"));
+        settings.setValue(QStringLiteral("Settings/MainWndTopX"), rect.left());
+        settings.setValue(QStringLiteral("Settings/MainWndTopY"), rect.top());
+        settings.setValue(QStringLiteral("Settings/MainWndBottomX"), rect.left() + rect.width());
+        settings.setValue(QStringLiteral("Settings/MainWndBottomY"), rect.top() + rect.height());
+    }
+    static QRect StoredMainWindow()
+    {
+        QSettings settings(QStringLiteral("Tarvelo"), QStringLiteral("vtx73"));
+        const int left = settings.value(QStringLiteral("Settings/MainWndTopX")).toInt();
+        const int top = settings.value(QStringLiteral("Settings/MainWndTopY")).toInt();
+        return QRect(QPoint(left, top),
+                     QPoint(settings.value(QStringLiteral("Settings/MainWndBottomX")).toInt() - 1,
+                            settings.value(QStringLiteral("Settings/MainWndBottomY")).toInt() - 1));
     }
 
     QTemporaryDir m_folder;
@@ -157,7 +172,7 @@ TEST_F(StartupTest, TwoFilesAskTheEditionAndOpenNothing)
     EXPECT_EQ(driver.Seen(), 1);
     EXPECT_EQ(RunningEdition(), Edition::BAS);
     EXPECT_FALSE(Frame().Document()->IsOpen());
-    EXPECT_TRUE(Frame().JobFrames().empty());
+    EXPECT_TRUE(Frame().Frames().JobFrames().empty());
 }
 
 TEST_F(StartupTest, CancellingTheEditionEndsTheProgram)
@@ -226,16 +241,34 @@ TEST_F(StartupTest, TheStoredRectanglePlacesTheWindowAndIsWrittenBack)
     ModalDriver driver;
     driver.Then(uitest::Accept);
     ASSERT_TRUE(Start({}));
-    EXPECT_EQ(Frame().geometry(), QRect(20, 30, 500, 400));
+    // The rectangle is the frame's, title and border included.
+    EXPECT_EQ(Frame().frameGeometry(), QRect(20, 30, 500, 400));
     // The last run's maximised state is not taken over.
     EXPECT_FALSE(Frame().isMaximized());
-    Frame().setGeometry(25, 35, 600, 420);
+    // Moved and made larger, as the user would.
+    Frame().move(25, 35);
+    Frame().resize(Frame().size() + QSize(100, 20));
     m_app->ExitInstance();
     QSettings settings(QStringLiteral("Tarvelo"), QStringLiteral("vtx73"));
     EXPECT_EQ(settings.value(QStringLiteral("Settings/MainWndTopX")).toInt(), 25);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/MainWndBottomY")).toInt(), 455);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/COM")).toInt(), 1);
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Equipo")).toInt(), 1);
+}
+
+TEST_F(StartupTest, TheWindowKeepsItsPlaceAndSizeFromRunToRun)
+{
+    const QRect stored(40, 50, 600, 450);
+    StoreMainWindow(stored);
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        ModalDriver driver;
+        driver.Then(uitest::Accept);
+        ASSERT_TRUE(Start({}));
+        EXPECT_EQ(Frame().frameGeometry(), stored);
+        m_app.reset();
+        EXPECT_EQ(StoredMainWindow(), stored);
+    }
 }
 
 TEST_F(StartupTest, AStoredRectangleOutsideTheDesktopFallsBack)

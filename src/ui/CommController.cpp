@@ -1,0 +1,286 @@
+#include "ui/CommController.h"
+
+#include "comm/CComunicaciones.h"
+#include "comm/JobDeviceAdapter.h"
+#include "comm/Port.h"
+#include "comm/transport/CComSerial.h"
+#include "document/Settings.h"
+#include "support/TV_BaseExc.h"
+#include "support/TV_Log.h"
+#include "ui/CPaneStatusBar.h"
+#include "ui/CVtxDoc.h"
+#include "ui/CommandIds.h"
+#include "ui/UiText.h"
+
+#include <QWidget>
+
+namespace {
+
+constexpr int kClearConfigurationQuestion = 35400;
+
+} // namespace
+
+CommController::CommController(CComunicaciones* comm, QWidget* window) : m_comm(comm), m_window(window)
+{
+    if (m_comm) {
+        m_jobDevice = std::make_unique<JobDeviceAdapter>(*m_comm);
+        // The equipment the commands address, as stored.
+        if (!m_comm->SeleccionarControlador(AppSettings().Equipment())) {
+            ShowMessage(m_window, QStringLiteral("Error inicializando las comunicaciones"));
+        }
+    }
+}
+
+CommController::~CommController() = default;
+
+void CommController::SetJobOpen(bool open)
+{
+    if (m_comm) {
+        m_comm->SetJobOpen(open);
+    }
+}
+
+void CommController::SetStatusBar(CPaneStatusBar* bar)
+{
+    m_statusBar = bar;
+    UpdateIndicators();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The port
+
+void CommController::CreatePortFromSettings()
+{
+    if (!m_comm) {
+        return;
+    }
+    const Settings& settings = AppSettings();
+    try {
+        if (settings.ComMode() == Settings::kSerialCable) {
+            auto port = std::make_unique<CComSerial>(settings.ComPort(), settings.StopBits());
+            // A failure of the line found by the worker ("Error de comunicaciónes") is shown to the user,
+            // on the user-interface thread whichever thread reports it.
+            port->SetErrorHandler([this](const std::string& message) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, message] {
+                        ShowMessage(m_window, DisplayText(message), QMessageBox::Critical);
+                        UpdateIndicators();
+                        emit PortStateChanged();
+                    },
+                    Qt::QueuedConnection);
+            });
+            InstallPort(std::move(port));
+        } else if (settings.ComMode() == Settings::kModem) {
+            // HOOK(modem): the modem transport (device settings.TapiDevice(), number
+            // settings.TapiAddress()) is installed here once the io layer has it; until then the
+            // program starts without a port.
+            TV_Log(kLogWarning,
+                   "CommController::CreatePortFromSettings - sin transporte de modem (dispositivo %d)",
+                   settings.TapiDevice());
+        }
+    } catch (const TV_BaseExc& e) {
+        ShowMessage(m_window, DisplayText(e.Text()), QMessageBox::Critical);
+    }
+}
+
+void CommController::InstallPort(std::unique_ptr<Port> port)
+{
+    if (!m_comm) {
+        return;
+    }
+    m_comm->AsignarPuerto(std::move(port));
+    UpdateIndicators();
+    emit PortReplaced();
+}
+
+bool CommController::SelectEquipment(int equipment)
+{
+    if (m_comm && !m_comm->SeleccionarControlador(equipment)) {
+        ShowMessage(m_window, QStringLiteral("Error inicializando las comunicaciones"));
+        return false;
+    }
+    return true;
+}
+
+int CommController::SelectedEquipment() const
+{
+    return m_comm ? m_comm->Controlador() : AppSettings().Equipment();
+}
+
+bool CommController::PortOpen() const
+{
+    return m_comm && m_comm->Puerto() && m_comm->Puerto()->IsOpen();
+}
+
+bool CommController::IsModemLine() const
+{
+    const Port* port = m_comm ? m_comm->Puerto() : nullptr;
+    return port && port->LineKind() == Port::Kind::Modem;
+}
+
+bool CommController::ModemConnected() const
+{
+    // HOOK(modem): "connected" comes from the modem's line events once the modem exists.
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The status-bar panes
+
+int CommController::AccessMark() const
+{
+    if (m_comm && m_comm->Access().Locked()) {
+        return 2;
+    }
+    return m_comm && m_comm->Access().Granted() ? 1 : 0;
+}
+
+void CommController::SetLineIndicator(int paneId, bool on)
+{
+    if (!m_statusBar) {
+        return;
+    }
+    const int index = m_statusBar->CommandToIndex(paneId);
+    m_statusBar->SetPaneEnabled(index, on);
+    // At once: the packet is being written or read now.
+    if (QWidget* pane = m_statusBar->PaneWidget(index)) {
+        pane->repaint();
+    }
+}
+
+void CommController::SetTxIndicator(bool on)
+{
+    m_txOn = on;
+    SetLineIndicator(Pane::kTx, on);
+}
+
+void CommController::SetRxIndicator(bool on)
+{
+    m_rxOn = on;
+    SetLineIndicator(Pane::kRx, on);
+}
+
+void CommController::UpdateIndicators()
+{
+    if (!m_statusBar) {
+        return;
+    }
+    // The access pane: the lock after too many refused codes, the key while access is granted.
+    const int access = m_statusBar->CommandToIndex(Pane::kAccess);
+    const int mark = AccessMark();
+    if (mark != 0) {
+        m_statusBar->SetPaneKind(access, CPaneStatusBar::kKindBitmap | CPaneStatusBar::kAlignHCenter);
+        m_statusBar->SetPaneEnabled(access, mark == 1);
+    } else {
+        m_statusBar->SetPaneKind(access, 0);
+    }
+    // The line LEDs, only while there is an open port.
+    const bool portOpen = PortOpen();
+    const std::pair<int, bool> leds[] = {{Pane::kTx, m_txOn}, {Pane::kRx, m_rxOn}};
+    for (const auto& [id, on] : leds) {
+        const int index = m_statusBar->CommandToIndex(id);
+        m_statusBar->SetPaneKind(index,
+                                 portOpen ? CPaneStatusBar::kKindBitmap | CPaneStatusBar::kAlignHCenter : 0);
+        m_statusBar->SetPaneEnabled(index, on);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The device commands
+
+void CommController::ShowException(const std::exception& error)
+{
+    auto* base = dynamic_cast<const TV_BaseExc*>(&error);
+    ShowMessage(m_window, DisplayText(base ? base->Text() : std::string(error.what())),
+                QMessageBox::Critical);
+}
+
+void CommController::RunCommand(const std::function<void()>& work)
+{
+    const int accessBefore = AccessMark();
+    const bool openBefore = PortOpen();
+    m_running = true;
+    emit CommandStarted();
+    try {
+        work();
+    } catch (const std::exception& e) {
+        ShowException(e);
+    }
+    m_running = false;
+    UpdateIndicators();
+    emit CommandEnded();
+    if (AccessMark() != accessBefore) {
+        emit AccessChanged();
+    }
+    if (PortOpen() != openBefore) {
+        emit PortStateChanged();
+    }
+}
+
+void CommController::OnOptions(int /*id*/)
+{
+    // HOOK(communication dialogs): "Opciones" opens here and then installs the port it describes.
+    ShowNotAvailable(m_window);
+}
+
+void CommController::OnReceiveConfiguration(int /*id*/)
+{
+    if (!m_doc) {
+        return;
+    }
+    bool newJob = false;
+    RunCommand([this, &newJob] {
+        const JobDocument::ReceiveResult result = m_doc->Receive(AppSettings().Equipment(), newJob);
+        newJob = newJob && result == JobDocument::ReceiveResult::Received;
+    });
+    if (newJob) {
+        emit NewJobReceived();
+    }
+}
+
+void CommController::OnSendConfiguration(int /*id*/)
+{
+    if (!m_doc || !m_doc->IsOpen()) {
+        return;
+    }
+    RunCommand([this] { m_doc->Send(AppSettings().Equipment()); });
+}
+
+void CommController::OnReceiveVersion(int /*id*/)
+{
+    // HOOK(communication dialogs): the version request and "Resultado de la comunicación".
+    ShowNotAvailable(m_window);
+}
+
+void CommController::OnChangeAccessCode(int /*id*/)
+{
+    // HOOK(communication dialogs): "Cambio de código de acceso", then the change command.
+    ShowNotAvailable(m_window);
+}
+
+void CommController::OnRecords(int /*id*/)
+{
+    // HOOK(communication dialogs): the event records dialog.
+    ShowNotAvailable(m_window);
+}
+
+void CommController::OnClearConfiguration(int /*id*/)
+{
+    if (!m_comm || !AskYesNo(m_window, TableText(kClearConfigurationQuestion))) {
+        return;
+    }
+    RunCommand([this] { m_comm->BorrarConfiguracion(); });
+}
+
+void CommController::OnDial(int /*id*/)
+{
+    // HOOK(modem): the dialing dialog "Marcando".
+    ShowNotAvailable(m_window);
+}
+
+void CommController::OnHangUp(int /*id*/)
+{
+    // HOOK(modem): hangs the modem up.
+    ShowNotAvailable(m_window);
+}

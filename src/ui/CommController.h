@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class CComunicaciones;
+class CPaneStatusBar;
+class CVtxDoc;
+class JobDevice;
+class Port;
+class QWidget;
+
+/// The main window's side of the talk with the controllers. It owns the use of the command layer: the
+/// port made from the stored settings, the equipment the commands address, the device commands of the
+/// menus and the toolbar, and the access, transmit and receive panes of the status bar. It asks the port
+/// what kind of line it is. The window follows it through its signals.
+class CommController : public QObject
+{
+    Q_OBJECT
+public:
+    /// `comm` is the communication layer (null: the program runs without one); `window` is where the
+    /// messages and questions appear. With a layer, it is told the stored equipment.
+    CommController(CComunicaciones* comm, QWidget* window);
+    ~CommController() override;
+
+    CComunicaciones* Communication() const { return m_comm; }
+    /// What the job document sends and receives through; null without a communication layer.
+    JobDevice* Device() const { return m_jobDevice.get(); }
+    /// The job that "Enviar configuración" sends and "Recibir configuración" fills.
+    void SetDocument(CVtxDoc* doc) { m_doc = doc; }
+    /// Tells the command layer whether a job is open (what a received configuration becomes).
+    void SetJobOpen(bool open);
+    /// The status bar whose access, transmit and receive panes this keeps.
+    void SetStatusBar(CPaneStatusBar* bar);
+
+    /// Makes the port of the stored settings (1 the serial cable, 2 the modem; anything else leaves no
+    /// port) and installs it.
+    void CreatePortFromSettings();
+    /// Puts `port` in place of the one in use (null: no port).
+    void InstallPort(std::unique_ptr<Port> port);
+
+    /// Addresses `equipment` (0 the coordinator, N car N); false, with the message shown, when the
+    /// communication layer refuses it.
+    bool SelectEquipment(int equipment);
+    /// The equipment the commands address (the stored one without a communication layer).
+    int SelectedEquipment() const;
+    /// Whether there is a port and it says it can send.
+    bool PortOpen() const;
+    /// Whether the line in use is a telephone line.
+    bool IsModemLine() const;
+    /// Whether the telephone line is connected to a controller.
+    bool ModemConnected() const;
+    /// Whether a device command is running.
+    bool CommandRunning() const { return m_running; }
+
+    /// The command layer's transmit and receive activity: the LED changes at once.
+    void SetTxIndicator(bool on);
+    void SetRxIndicator(bool on);
+    /// Shows the access state and the line LEDs as they stand now.
+    void UpdateIndicators();
+
+    // The handlers of the device commands; each receives its command id.
+    void OnOptions(int id);
+    void OnReceiveConfiguration(int id);
+    void OnSendConfiguration(int id);
+    void OnReceiveVersion(int id);
+    void OnChangeAccessCode(int id);
+    void OnRecords(int id);
+    void OnClearConfiguration(int id);
+    void OnDial(int id);
+    void OnHangUp(int id);
+
+signals:
+    /// Another port took the place of the one in use (or the last one went).
+    void PortReplaced();
+    /// The port in use opened, closed or failed.
+    void PortStateChanged();
+    /// A device command starts, and has ended (whatever its result).
+    void CommandStarted();
+    void CommandEnded();
+    /// The access state changed: granted, refused, locked.
+    void AccessChanged();
+    /// "Recibir configuración" made the received configuration a new job in the document.
+    void NewJobReceived();
+
+private:
+    /// Runs one device command: the signals around it, and a failure shown as its message.
+    void RunCommand(const std::function<void()>& work);
+    void ShowException(const std::exception& error);
+    void SetLineIndicator(int paneId, bool on);
+    /// 0 no access state, 1 granted, 2 locked.
+    int AccessMark() const;
+
+    CComunicaciones* m_comm;
+    QPointer<QWidget> m_window;
+    std::unique_ptr<JobDevice> m_jobDevice;
+    CVtxDoc* m_doc = nullptr;
+    CPaneStatusBar* m_statusBar = nullptr;
+    bool m_txOn = false;
+    bool m_rxOn = false;
+    bool m_running = false;
+};
