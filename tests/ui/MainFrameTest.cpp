@@ -473,6 +473,50 @@ TEST_F(MainFramePortTest, LedsShowWhileThePortIsOpenAndFollowTheActivity)
     EXPECT_FALSE(m_frame->Action(Cmd::kReceiveVersion)->isEnabled());
 }
 
+// Nothing here asks for an update: each change of state brings the enabled states up to date itself.
+TEST_F(MainFramePortTest, EnabledStatesFollowTheChangesWithoutBeingAsked)
+{
+    QAction* version = m_frame->Action(Cmd::kReceiveVersion);
+    QAction* send = m_frame->Action(Cmd::kSendConfiguration);
+    QAction* saveAs = m_frame->Action(Cmd::kSaveAs);
+    QAction* print = m_frame->Action(Cmd::kPrint);
+    EXPECT_FALSE(version->isEnabled());
+
+    // The port.
+    m_frame->Comm().InstallPort(std::make_unique<FakePort>());
+    EXPECT_TRUE(version->isEnabled());
+    EXPECT_FALSE(send->isEnabled());
+    m_frame->Comm().InstallPort(nullptr);
+    EXPECT_FALSE(version->isEnabled());
+    m_frame->Comm().InstallPort(std::make_unique<FakePort>());
+
+    // The document: a job, then its views.
+    Doc().NewJob(3);
+    EXPECT_TRUE(saveAs->isEnabled());
+    EXPECT_TRUE(send->isEnabled());
+    m_frame->Frames().ShowNewJob();
+    EXPECT_FALSE(print->isEnabled()); // the diagram does not print
+    m_frame->Frames().OnControllerView(Cmd::kFirstConfigView);
+    EXPECT_TRUE(print->isEnabled()); // the report does
+    m_frame->MdiArea()->setActiveSubWindow(m_frame->Frames().FindFrame(Cmd::kDiagramView));
+    EXPECT_FALSE(print->isEnabled());
+
+    // The selector: without the addressed equipment the device commands are off.
+    m_comm->SeleccionarControlador(5);
+    m_frame->Frames().FillEquipmentSelector(false, 2);
+    EXPECT_FALSE(send->isEnabled());
+    EXPECT_FALSE(version->isEnabled());
+    QComboBox* selector = m_frame->EquipmentSelector();
+    selector->setCurrentIndex(1);
+    emit selector->activated(1);
+    EXPECT_TRUE(version->isEnabled());
+
+    // The job closed with its last view.
+    Doc().Close();
+    EXPECT_FALSE(saveAs->isEnabled());
+    EXPECT_FALSE(send->isEnabled());
+}
+
 TEST_F(MainFramePortTest, DeviceCommandsNeedASelectedEquipment)
 {
     m_comm->AsignarPuerto(std::make_unique<FakePort>());
