@@ -6,7 +6,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -15,10 +14,10 @@ struct SubcommandInfo
 {
     const char* name;
     const char* description;
-    CtlSetup setup; ///< null while the subcommand is not built yet
+    CtlSetup setup;
 };
 
-// Every subcommand the tool offers. Those without a handler yet say so and exit with the usage code.
+// Every subcommand the tool offers.
 constexpr SubcommandInfo kSubcommands[] = {
     {"new", "Create a default job file", SetupNewCommand},
     {"get", "Print values of a job file by path", SetupGetCommand},
@@ -59,15 +58,7 @@ int RunCtl(int argc, char** argv)
 
     for (const SubcommandInfo& info : kSubcommands) {
         CLI::App* sub = app.add_subcommand(info.name, info.description);
-        if (info.setup) {
-            info.setup(*sub, context);
-            continue;
-        }
-        sub->allow_extras();
-        sub->callback([name = info.name, &context] {
-            std::fprintf(stderr, "vtx73ctl %s: not built yet\n", name);
-            context.exitCode = kExitUsage;
-        });
+        info.setup(*sub, context);
     }
 
     try {
