@@ -200,14 +200,12 @@ void CommController::RunCommand(const std::function<void()>& work)
 {
     const int accessBefore = AccessMark();
     const bool openBefore = PortOpen();
-    m_running = true;
     emit CommandStarted();
     try {
         work();
     } catch (const std::exception& e) {
         ShowException(e);
     }
-    m_running = false;
     UpdateIndicators();
     emit CommandEnded();
     if (AccessMark() != accessBefore) {

@@ -27,7 +27,6 @@ public:
     CommController(CComunicaciones* comm, QWidget* window);
     ~CommController() override;
 
-    CComunicaciones* Communication() const { return m_comm; }
     /// What the job document sends and receives through; null without a communication layer.
     JobDevice* Device() const { return m_jobDevice.get(); }
     /// The job that "Enviar configuración" sends and "Recibir configuración" fills.
@@ -54,8 +53,6 @@ public:
     bool IsModemLine() const;
     /// Whether the telephone line is connected to a controller.
     bool ModemConnected() const;
-    /// Whether a device command is running.
-    bool CommandRunning() const { return m_running; }
 
     /// The command layer's transmit and receive activity: the LED changes at once.
     void SetTxIndicator(bool on);
@@ -102,5 +99,4 @@ private:
     CPaneStatusBar* m_statusBar = nullptr;
     bool m_txOn = false;
     bool m_rxOn = false;
-    bool m_running = false;
 };

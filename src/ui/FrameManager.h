@@ -28,7 +28,6 @@ public:
     void SetDocument(CVtxDoc* doc) { m_doc = doc; }
     /// The equipment selector of the toolbar; an item chosen by the user is stored and addressed.
     void SetSelector(QComboBox* selector);
-    QComboBox* Selector() const { return m_selector; }
 
     /// The open frame with that view command id, or null.
     CChildFrame* FindFrame(int viewCommandId) const;
