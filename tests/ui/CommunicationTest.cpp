@@ -6,6 +6,7 @@
 #include "comm/SimulatedController.h"
 #include "model/ConfigText.h"
 #include "ui/CChildFrame.h"
+#include "ui/CPaneStatusBar.h"
 #include "ui/QtCommandHost.h"
 #include "ui/QtEventQueue.h"
 
@@ -105,9 +106,10 @@ TEST_F(CommunicationTest, ReceivingWithoutAJobOpensTheReceivedOne)
                     .FindFrame(Cmd::kDiagramView)
                     ->windowTitle()
                     .startsWith(QStringLiteral("Obra 00000 - ")));
-    // The code was taken: the key shows, and the next command asks none.
-    m_frame->UpdateCommandUi();
+    // The code was taken: the key shows once the command ends, and the next command asks none.
     EXPECT_TRUE(m_comm->Access().Granted());
+    CPaneStatusBar* bar = m_frame->PaneStatusBar();
+    EXPECT_EQ(bar->PaneImage(bar->CommandToIndex(Pane::kAccess)), QStringLiteral("key"));
 }
 
 TEST_F(CommunicationTest, ReceivingOverAnOpenJobListsTheReceivedJobsControllers)
