@@ -13,8 +13,9 @@
 class Port;
 
 /// The packet layer: frames the payloads of the command layer for the wire and parses the received byte
-/// stream back into payloads. The command layer CComunicaciones derives from it and is the receiver of
-/// the port's bytes. Everything here runs on the user-interface thread.
+/// stream back into payloads (FrameParser does the parsing; this layer checks the codes and reports the
+/// faults as messages of the string table). The command layer CComunicaciones derives from it and is the
+/// receiver of the port's bytes. Everything here runs on the user-interface thread.
 ///
 /// Sending refuses while the port is closed or while the reply to the last frame is pending. Receiving
 /// never aborts: a bad frame leaves a message in Messages(), the stream resynchronises at the next 0x56,

@@ -3,12 +3,14 @@
 
 #include "FramingTestSupport.h"
 
+#include "comm/Frame.h"
 #include "comm/FrameParser.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -230,6 +232,34 @@ TEST(FrameParserTest, EveryChecksumByteValueIsTakenAsItIs)
         }
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 256);
+}
+
+TEST(FrameParserTest, TakesBackWhatTheFrameBuilderSends)
+{
+    // Whatever the builder puts on the wire comes back as it went in, one frame per frame, in a stream of
+    // frames joined together; bytes biased towards the marks so that stuffing is everywhere.
+    std::mt19937 random(12);
+    std::uniform_int_distribution<int> pick(0, 7);
+    const uint8_t common[] = {0x55, 0x56, 0x00, 'c', 'o'};
+    std::vector<FrameParser::Frame> sent;
+    Bytes stream;
+    for (int n = 0; n < 300; ++n) {
+        FrameParser::Frame frame;
+        frame.destination = n % 7 == 0 ? 0x55 : 'o';
+        frame.origin = n % 5 == 0 ? 0x56 : 'c';
+        frame.payload.resize(static_cast<size_t>(n % 40));
+        for (uint8_t& byte : frame.payload) {
+            const int p = pick(random);
+            byte = p < 5 ? common[p] : static_cast<uint8_t>(random());
+        }
+        const Bytes wire =
+            BuildFrame(frame.destination, frame.origin, frame.payload.data(), frame.payload.size());
+        stream.insert(stream.end(), wire.begin(), wire.end());
+        sent.push_back(std::move(frame));
+    }
+    FrameParser parser;
+    EXPECT_EQ(parser.Feed(stream.data(), stream.size()), sent);
+    EXPECT_EQ(parser.RejectedTotal(), 0u);
 }
 
 TEST(FrameParserTest, BodyIsBounded)
