@@ -1,5 +1,5 @@
 // Receiving in the packet layer: what it makes of the frame parser's frames and faults (the messages, the
-// code checks, the indicators, the rest of a chunk). The parsing itself is tested in FrameParserTest.
+// code checks, the indicators, the rest of a chunk). The parsing itself is tested in FrameParserTest.cpp.
 
 #include "FakePort.h"
 #include "FramingTestSupport.h"
