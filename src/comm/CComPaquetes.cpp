@@ -8,6 +8,7 @@
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -25,12 +26,30 @@ constexpr int kTextWrongDestination = 34029;
 /// What the trace shows in place of a secret byte of a request.
 constexpr uint8_t kTraceMask = '*';
 
+/// The message a dropped frame leaves in the packet layer's messages.
+std::string RejectionMessage(const FrameParser::Rejection& rejection)
+{
+    switch (rejection.fault) {
+    case FrameParser::Fault::NotAStart:
+        return LoadText(kTextNotAStart);
+    case FrameParser::Fault::BadAfterU:
+        return LoadText(kTextBadAfterU);
+    case FrameParser::Fault::Checksum:
+        return TextPrintf(kTextChecksum, static_cast<int>(rejection.receivedChecksum),
+                          static_cast<int>(rejection.computedChecksum));
+    case FrameParser::Fault::TooShort:
+        return CComPaquetes::kMessageTooShort;
+    case FrameParser::Fault::DestinationNotRepeated:
+        return LoadText(kTextDestinationNotRepeated);
+    case FrameParser::Fault::TooLong:
+        return CComPaquetes::kMessageTooLong;
+    }
+    return {};
+}
+
 } // namespace
 
-CComPaquetes::CComPaquetes()
-{
-    m_buffer.reserve(255);
-}
+CComPaquetes::CComPaquetes() = default;
 
 CComPaquetes::~CComPaquetes() = default;
 
@@ -105,110 +124,35 @@ void CComPaquetes::OnData(const uint8_t* bytes, size_t length)
         SetRxIndicator(true);
         m_rxIndicator = true;
     }
-    bool complete = false;
-    for (size_t i = 0; i < length; ++i) {
-        if (Parse(bytes[i])) {
-            complete = true; // the rest of the chunk is dropped
-            break;
+    std::optional<FrameParser::Frame> accepted;
+    for (size_t i = 0; i < length && !accepted; ++i) {
+        FrameParser::Step step = m_parser.Push(bytes[i]);
+        if (step.rejection) {
+            AddMessage(RejectionMessage(*step.rejection));
+        } else if (step.frame && IsForUs(*step.frame)) {
+            accepted = std::move(step.frame); // the rest of the chunk is dropped
         }
     }
     if (m_rxIndicator) {
         SetRxIndicator(false);
         m_rxIndicator = false;
     }
-    if (!complete) {
+    if (!accepted) {
         return;
     }
     DebugTraceText("Recibiendo paquete");
     DebugTraceBytes(bytes, length, TraceRadix::Decimal, true, 1, 0);
-    // The body without the destination and origin codes at its start and the destination at its end.
-    std::vector<uint8_t> payload(m_buffer.begin() + 2, m_buffer.end() - 1);
     m_replyPending = false;
-    OnPacket(std::move(payload));
+    OnPacket(std::move(accepted->payload));
 }
 
-bool CComPaquetes::Parse(uint8_t byte)
+bool CComPaquetes::IsForUs(const FrameParser::Frame& frame)
 {
-    switch (m_state) {
-    case State::WaitStart:
-        if (byte == kFrameMarkV) {
-            m_buffer.clear();
-            m_checksum = kFrameMarkV;
-            m_state = State::WaitU;
-        }
-        return false;
-    case State::WaitU:
-        if (byte == kFrameMarkU) {
-            m_checksum = static_cast<uint8_t>(m_checksum + byte);
-            m_state = State::Body;
-            return false;
-        }
-        AddMessage(LoadText(kTextNotAStart));
-        // Another 0x56 is taken as the start of a frame; the checksum is still just that 0x56.
-        m_state = byte == kFrameMarkV ? State::WaitU : State::WaitStart;
-        return false;
-    case State::Body:
-        m_checksum = static_cast<uint8_t>(m_checksum + byte);
-        if (byte == kFrameMarkU) {
-            m_state = State::AfterU;
-        } else {
-            AppendBody(byte);
-        }
-        return false;
-    case State::AfterU:
-        m_checksum = static_cast<uint8_t>(m_checksum + byte);
-        if (byte == kFrameMarkU) {
-            m_state = State::Body;
-            AppendBody(byte);
-        } else if (byte == kFrameMarkV) {
-            m_state = State::Checksum;
-        } else {
-            AddMessage(LoadText(kTextBadAfterU));
-            m_state = State::WaitStart;
-        }
-        return false;
-    case State::Checksum:
-        m_state = State::WaitStart;
-        return CheckFrame(byte);
-    }
-    return false;
-}
-
-void CComPaquetes::AppendBody(uint8_t byte)
-{
-    if (m_buffer.size() >= kMaxBody) {
-        // No frame of the protocol comes near this: the stream is noise. Drop it and wait for a start.
-        AddMessage(kMessageTooLong);
-        m_buffer.clear();
-        m_state = State::WaitStart;
-        return;
-    }
-    if (m_buffer.size() + 1 >= m_buffer.capacity()) {
-        m_buffer.reserve(m_buffer.capacity() * 2);
-    }
-    m_buffer.push_back(byte);
-}
-
-bool CComPaquetes::CheckFrame(uint8_t received)
-{
-    if (received != m_checksum) {
-        AddMessage(TextPrintf(kTextChecksum, static_cast<int>(received), static_cast<int>(m_checksum)));
-        return false;
-    }
-    // Destination, origin, at least the two header bytes of a reply, destination again.
-    if (m_buffer.size() < kMinPayload + 3) {
-        AddMessage(kMessageTooShort);
-        return false;
-    }
-    if (m_buffer.front() != m_buffer.back()) {
-        AddMessage(LoadText(kTextDestinationNotRepeated));
-        return false;
-    }
-    if (m_buffer[0] != m_hostCode) {
+    if (frame.destination != m_hostCode) {
         AddMessage(LoadText(kTextWrongOrigin));
         return false;
     }
-    if (m_buffer[1] != m_deviceCode) {
+    if (frame.origin != m_deviceCode) {
         AddMessage(LoadText(kTextWrongDestination));
         return false;
     }

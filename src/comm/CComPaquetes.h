@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comm/FrameParser.h"
 #include "comm/LinkCodes.h"
 #include "comm/PortReceiver.h"
 #include "model/ErrorReport.h"
@@ -12,8 +13,9 @@
 class Port;
 
 /// The packet layer: frames the payloads of the command layer for the wire and parses the received byte
-/// stream back into payloads. The command layer CComunicaciones derives from it and is the receiver of
-/// the port's bytes. Everything here runs on the user-interface thread.
+/// stream back into payloads (FrameParser does the parsing; this layer checks the codes and reports the
+/// faults as messages of the string table). The command layer CComunicaciones derives from it and is the
+/// receiver of the port's bytes. Everything here runs on the user-interface thread.
 ///
 /// Sending refuses while the port is closed or while the reply to the last frame is pending. Receiving
 /// never aborts: a bad frame leaves a message in Messages(), the stream resynchronises at the next 0x56,
@@ -21,21 +23,9 @@ class Port;
 class CComPaquetes : public PortReceiver
 {
 public:
-    /// Receive states. The state, the running checksum and the buffer persist from chunk to chunk.
-    enum class State
-    {
-        WaitStart, ///< ignoring bytes until 0x56
-        WaitU,     ///< after 0x56, expecting 0x55
-        Body,      ///< collecting body bytes
-        AfterU,    ///< after a 0x55 inside the body: 0x55 is data, 0x56 ends the body
-        Checksum,  ///< expecting the checksum byte
-    };
-
-    /// Most bytes of a received body (codes and payload, unstuffed); a longer one is dropped.
-    static constexpr size_t kMaxBody = 4096;
     /// The fewest payload bytes of an accepted reply: the command layer reads two header bytes.
     static constexpr size_t kMinPayload = 2;
-    /// Message of a body that grew past kMaxBody.
+    /// Message of a body that grew past FrameParser::kMaxBody.
     static constexpr const char* kMessageTooLong = "Error: Paquete demasiado largo, se descarta.";
     /// Message of a frame with fewer than kMinPayload payload bytes.
     static constexpr const char* kMessageTooShort = "Error: Paquete demasiado corto, se descarta.";
@@ -85,14 +75,13 @@ public:
     ErrorReport& Messages() { return m_messages; }
     const ErrorReport& Messages() const { return m_messages; }
 
-    State ParserState() const { return m_state; }
+    /// The frame parser of the received stream, for diagnosis.
+    const FrameParser& Parser() const { return m_parser; }
 
 private:
-    /// Feeds one byte to the parser; true when it completed an acceptable frame.
-    bool Parse(uint8_t byte);
-    /// The checks of a complete frame once its checksum byte came; true when it is accepted.
-    bool CheckFrame(uint8_t received);
-    void AppendBody(uint8_t byte);
+    /// The code checks of a frame that arrived whole; true when it is a reply from the device addressed
+    /// to the host.
+    bool IsForUs(const FrameParser::Frame& frame);
     void AddMessage(const std::string& text);
     /// The trace of a frame being sent, with the access code masked.
     void TraceSent(const uint8_t* payload, size_t length) const;
@@ -104,9 +93,7 @@ private:
     bool m_rxIndicator = false;
     bool m_replyPending = false;
 
-    std::vector<uint8_t> m_buffer; ///< the body received so far, unstuffed
-    uint8_t m_checksum = 0;
-    State m_state = State::WaitStart;
+    FrameParser m_parser{kMinPayload};
 
     ErrorReport m_messages;
 };

@@ -106,7 +106,6 @@ public:
     CommandResult LastResult() const { return m_result; }
     /// Whether a command is running (between the start of its modal run and its end).
     bool IsRunning() const { return m_running; }
-    Kind CurrentKind() const { return static_cast<Kind>(m_kind); }
     int Step() const { return m_step; }
 
     // CommandRun: called by the host.

@@ -95,8 +95,8 @@ void ControllerSimulator::OnHostBytes(const uint8_t* bytes, size_t length, const
         return;
     }
     for (size_t i = 0; i < length; ++i) {
-        if (std::optional<DeviceFrameParser::Frame> frame = m_parser.Push(bytes[i])) {
-            HandleFrame(*frame, reply);
+        if (FrameParser::Step step = m_parser.Push(bytes[i]); step.frame) {
+            HandleFrame(*step.frame, reply);
         }
     }
 }
@@ -111,7 +111,7 @@ void ControllerSimulator::OnLinkClosed()
     m_parser.Reset();
 }
 
-void ControllerSimulator::HandleFrame(const DeviceFrameParser::Frame& frame, const Reply& reply)
+void ControllerSimulator::HandleFrame(const FrameParser::Frame& frame, const Reply& reply)
 {
     ++m_stats.frames;
     const uint8_t command = frame.payload.empty() ? 0 : frame.payload[0];
@@ -140,12 +140,12 @@ void ControllerSimulator::HandleFrame(const DeviceFrameParser::Frame& frame, con
         Note(Who() + ": " + CommandText(command) + " -> no answer");
         return;
     }
-    ++m_stats.answered;
     if (!Distort(command, *payload)) {
         ++m_stats.dropped;
         Note(Who() + ": " + CommandText(command) + " -> dropped");
         return;
     }
+    ++m_stats.answered;
     std::vector<uint8_t> bytes = BuildFrame(link.host, link.device, payload->data(), payload->size());
     std::string faults;
     if (FaultPlan::Take(m_faults.corruptChecksum)) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "comm/DeviceEndpoint.h"
-#include "comm/DeviceFrameParser.h"
 #include "comm/FaultPlan.h"
+#include "comm/FrameParser.h"
 #include "comm/SimulatedController.h"
 #include "support/Edition.h"
 
@@ -28,7 +28,7 @@ class ProgramDefinition;
 /// LoopbackPort in process as well as a pseudo-terminal host that paces the pieces itself.
 ///
 /// Bad input (noise, broken or oversized frames) is dropped without an answer, as a controller drops it;
-/// no buffer grows past DeviceFrameParser::kMaxBody. Everything is deterministic. One thread at a time.
+/// no buffer grows past FrameParser::kMaxBody. Everything is deterministic. One thread at a time.
 class ControllerSimulator : public DeviceEndpoint
 {
 public:
@@ -43,8 +43,8 @@ public:
         size_t otherLink = 0;      ///< of them, frames for a controller that is not plugged in
         size_t unanswered = 0;     ///< of them, requests the controller does not answer (unknown, short)
         size_t silenced = 0;       ///< of them, requests not answered because of the silent fault
-        size_t answered = 0;       ///< replies built (dropped ones included)
-        size_t dropped = 0;        ///< replies not sent because of the drop fault
+        size_t answered = 0;       ///< of them, requests whose reply went out
+        size_t dropped = 0;        ///< of them, requests whose reply the drop fault kept back
         size_t rejectedFrames = 0; ///< broken frames the parser dropped
     };
 
@@ -82,14 +82,14 @@ public:
     void SetTrace(Trace trace) { m_trace = std::move(trace); }
 
     Statistics Stats() const;
-    const DeviceFrameParser& Parser() const { return m_parser; }
+    const FrameParser& Parser() const { return m_parser; }
 
     void OnHostBytes(const uint8_t* bytes, size_t length, const Reply& reply) override;
     void OnLinkOpened() override;
     void OnLinkClosed() override;
 
 private:
-    void HandleFrame(const DeviceFrameParser::Frame& frame, const Reply& reply);
+    void HandleFrame(const FrameParser::Frame& frame, const Reply& reply);
     /// Applies the faults that change the reply's content; false when the reply is dropped.
     bool Distort(uint8_t command, std::vector<uint8_t>& payload);
     void Send(std::vector<uint8_t> bytes, const Reply& reply);
@@ -100,7 +100,7 @@ private:
     std::array<std::unique_ptr<SimulatedController>, kEquipmentCount> m_controllers;
     int m_plugged = 1;
     FaultPlan m_faults;
-    DeviceFrameParser m_parser;
+    FrameParser m_parser;
     Statistics m_stats;
     Trace m_trace;
 };

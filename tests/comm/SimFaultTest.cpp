@@ -61,6 +61,8 @@ TEST_F(SimFaultTest, DropLosesTheNextRepliesButCarriesOutTheCommands)
     EXPECT_TRUE(harness.Ask(kCarLink, Request(Sim::kVersion, 7)));
     EXPECT_EQ(simulator.Faults().drop, 0);
     EXPECT_EQ(simulator.Stats().dropped, 2u);
+    EXPECT_EQ(simulator.Stats().answered, 1u) << "a dropped reply is not an answer";
+    EXPECT_EQ(simulator.Stats().frames, 3u);
 }
 
 TEST_F(SimFaultTest, CorruptChecksumIsOneMoreThanTheRightSum)
@@ -257,7 +259,7 @@ TEST_F(SimFaultTest, BrokenFramesGoUnansweredAndTheNextIsAnswered)
     for (const Bytes& bytes : broken) {
         EXPECT_TRUE(harness.Feed(bytes).empty()) << Hex(bytes);
     }
-    using Fault = DeviceFrameParser::Fault;
+    using Fault = FrameParser::Fault;
     EXPECT_EQ(simulator.Parser().Rejected(Fault::Checksum), 1u);
     EXPECT_EQ(simulator.Parser().Rejected(Fault::DestinationNotRepeated), 1u);
     EXPECT_EQ(simulator.Parser().Rejected(Fault::BadAfterU), 1u);
@@ -303,12 +305,12 @@ TEST_F(SimFaultTest, HugeFramesAreDroppedAndBounded)
     Bytes huge{0x56, 0x55, 'o', 'c'};
     huge.insert(huge.end(), 100000, 'v');
     EXPECT_TRUE(harness.Feed(huge).empty());
-    EXPECT_LE(simulator.Parser().Buffered(), DeviceFrameParser::kMaxBody);
-    EXPECT_EQ(simulator.Parser().Rejected(DeviceFrameParser::Fault::TooLong), 1u);
+    EXPECT_LE(simulator.Parser().Buffered(), FrameParser::kMaxBody);
+    EXPECT_EQ(simulator.Parser().Rejected(FrameParser::Fault::TooLong), 1u);
 
     // A frame of exactly the largest body is still taken.
     Bytes payload = Request(Sim::kVersion, kCode);
-    payload.resize(DeviceFrameParser::kMaxBody - 3, 0x55);
+    payload.resize(FrameParser::kMaxBody - 3, 0x55);
     EXPECT_EQ(harness.Feed(RequestFrame(kCarLink, payload)).size(), 1u);
     payload.push_back(0);
     EXPECT_TRUE(harness.Feed(RequestFrame(kCarLink, payload)).empty());
@@ -328,7 +330,7 @@ TEST_F(SimFaultTest, NoiseNeverCrashesNorGrows)
             b = pick < 128 ? marks[pick % std::size(marks)] : static_cast<uint8_t>(byte(random));
         }
         harness.Feed(noise);
-        ASSERT_LE(simulator.Parser().Buffered(), DeviceFrameParser::kMaxBody);
+        ASSERT_LE(simulator.Parser().Buffered(), FrameParser::kMaxBody);
     }
     // The noise may end inside a frame; opening the line again, as the configurator does for every
     // command, starts afresh.

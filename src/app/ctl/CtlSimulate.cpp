@@ -156,8 +156,11 @@ void RunSimulate(CtlContext& context, const SimulateOptions& options)
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (options.trace) {
         const ControllerSimulator::Statistics stats = simulator.Stats();
-        std::fprintf(stderr, "simulate: %zu frames, %zu answered, %zu rejected, %zu bytes in, %zu bytes out\n",
-                     stats.frames, stats.answered, stats.rejectedFrames, host.BytesIn(), host.BytesOut());
+        std::fprintf(
+            stderr,
+            "simulate: %zu frames, %zu answered, %zu dropped, %zu rejected, %zu bytes in, %zu bytes out\n",
+            stats.frames, stats.answered, stats.dropped, stats.rejectedFrames, host.BytesIn(),
+            host.BytesOut());
     }
 }
 
