@@ -59,7 +59,9 @@ TEST_F(JobCtlTest, RefusedValuesStoreNothing)
         {kGeneral + "\\Nombre de parada\\0=ABC", 1, "longer"},
         {kGeneral + "\\Nombre de la obra=Torre \xE2\x98\x83", 1, "Windows-1252"},
         {kGeneral + "\\Cantidad de paradas=tres", 2, "tres"},
-        {kGeneral + "\\Cantidad de paradas=12x", 2, "12x"},
+        // Numbers are read as the job file reads them: zero only when the text starts with the digit.
+        {kGeneral + "\\Cantidad de paradas=-0", 2, "decimal integer"},
+        {kGeneral + "\\Cantidad de paradas= 0", 2, "decimal integer"},
         {kGeneral + "\\Cantidad de paradas=", 2, "integer"},
         {kGeneral + "\\Con Coordinador=si", 2, "SI or NO"},
         {kGeneral + "\\No existe=3", 2, "unknown path"},
@@ -102,6 +104,24 @@ TEST_F(JobCtlTest, SetThenGet)
     // The linking step runs before storing: with one car, car controller 1 takes "Función" 2.
     ASSERT_EQ(Run({"set", out, kGeneral + "\\Cantidad de cabinas=1"}).exitCode, 0);
     EXPECT_EQ(Run({"get", out, kCar1 + "\\Función"}).out, "2\n");
+}
+
+TEST_F(JobCtlTest, SetReadsANumberAsTheJobFileDoes)
+{
+    // The leading decimal number counts, after blanks and a sign; what follows it is ignored.
+    const std::string job = NewJob("obra.e73");
+    const struct
+    {
+        std::string text;
+        std::string stored;
+    } cases[] = {{"12x", "12"}, {" +7", "7"}, {"\t20 paradas", "20"}, {"007", "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CtlResult set = Run({"set", job, kGeneral + "\\Cantidad de paradas=" + c.text});
+        ASSERT_EQ(set.exitCode, 0) << set.err;
+        EXPECT_NE(ReadWholeFile(job).find("Cantidad de paradas=" + c.stored + "\r\n"), std::string::npos);
+        EXPECT_EQ(Run({"get", job, kGeneral + "\\Cantidad de paradas"}).out, c.stored + "\n");
+    }
 }
 
 TEST_F(JobCtlTest, ValidateGivesTheReportAndTheOutcome)
