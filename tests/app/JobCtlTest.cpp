@@ -126,10 +126,18 @@ TEST_F(JobCtlTest, SetReadsANumberAsTheJobFileDoes)
 
 TEST_F(JobCtlTest, ValidateGivesTheReportAndTheOutcome)
 {
+    // A valid job prints nothing, also where --correct has nothing to correct.
     const std::string job = NewJob("obra.e73");
-    CtlResult valid = Run({"validate", job});
-    EXPECT_EQ(valid.exitCode, 0) << valid.err;
-    EXPECT_EQ(valid.out, LoadText(34500) + "\n");
+    for (const std::string& equipment : {"0", "1", "6"}) {
+        SCOPED_TRACE(equipment);
+        CtlResult valid = Run({"validate", "--equipment", equipment, job});
+        EXPECT_EQ(valid.exitCode, 0) << valid.err;
+        EXPECT_EQ(valid.out, "");
+        EXPECT_EQ(valid.err, "");
+    }
+    CtlResult validCorrected = Run({"validate", "--correct", job});
+    EXPECT_EQ(validCorrected.exitCode, 0) << validCorrected.err;
+    EXPECT_EQ(validCorrected.out, "");
 
     // Three cars without coordinator, and car 1 with terminals that need the expansion board.
     ASSERT_EQ(

@@ -4,7 +4,7 @@
 //   new [--number N] -o FILE                    a default job as "Nuevo" with job number N makes it
 //   get FILE PATH...                            one line per item: SI/NO, decimal, text
 //   set FILE PATH=VALUE... [-o OUT]             sets values, links, stores to OUT (default FILE)
-//   validate [--equipment N] [--correct] FILE   the validation report; exit 0 valid, 1 errors
+//   validate [--equipment N] [--correct] FILE   nothing and exit 0 when valid, else the report and exit 1
 //
 // PATH is an item's full name from the root, backslash-separated, for example
 // "Configuración de obra\Configuración general\Cantidad de paradas".
@@ -212,8 +212,11 @@ void RunValidate(CtlContext& context, const ValidateOptions& options)
     }
     ErrorReport report;
     const bool valid = document->ValidateForSend(options.equipment, &report, options.correct);
-    for (const std::string& line : report.Lines()) {
-        std::printf("%s\n", line.c_str());
+    // A valid job prints nothing: the report's first line says that errors were found.
+    if (!valid) {
+        for (const std::string& line : report.Lines()) {
+            std::printf("%s\n", line.c_str());
+        }
     }
     context.exitCode = valid ? kExitSuccess : kExitNegative;
 }
