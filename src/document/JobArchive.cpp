@@ -1,11 +1,8 @@
 #include "document/JobArchive.h"
 
-#include "support/Cp1252.h"
+#include "model/ValueText.h"
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
-
-#include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -14,37 +11,6 @@ constexpr int kBadBoolText = 34540;       // "Formato booleano incorrecto"
 constexpr int kBadIntText = 34542;        // "Formato entero incorrecto"
 constexpr int kIntOutOfRangeText = 34544; // "Valor '%s' fuera de rango."
 constexpr int kTextTooLongText = 34546;   // "Texto '%s' demasiado largo."
-
-constexpr const char* kYes = "SI";
-constexpr const char* kNo = "NO";
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// The leading decimal number of `text` after optional blanks and a sign, as the C library's conversion
-// reads it; 0 when there is none. Too many digits stay at the largest magnitude instead of wrapping, so
-// that they are out of every range.
-int64_t LeadingNumber(std::string_view text)
-{
-    size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos])) {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max();
-    int64_t number = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        int digit = text[pos] - '0';
-        number = number > (kLimit - digit) / 10 ? kLimit : number * 10 + digit;
-    }
-    return negative ? -number : number;
-}
 
 } // namespace
 
@@ -68,7 +34,7 @@ bool JobArchive::Put(std::string_view key, const std::string& text)
 
 bool JobArchive::WriteBool(std::string_view key, bool value)
 {
-    return Put(key, value ? kYes : kNo);
+    return Put(key, FlagToText(value));
 }
 
 bool JobArchive::ReadBool(std::string_view key, bool& value)
@@ -77,8 +43,7 @@ bool JobArchive::ReadBool(std::string_view key, bool& value)
     if (!text) {
         return false;
     }
-    if (*text == kYes || *text == kNo) {
-        value = *text == kYes;
+    if (FlagFromText(*text, value) == ValueTextError::None) {
         return true;
     }
     AddError(
@@ -88,7 +53,7 @@ bool JobArchive::ReadBool(std::string_view key, bool& value)
 
 bool JobArchive::WriteInt(std::string_view key, int32_t value)
 {
-    return Put(key, std::to_string(value));
+    return Put(key, IntToText(value));
 }
 
 bool JobArchive::ReadInt(std::string_view key, int32_t& value, int32_t minimum, int32_t maximum)
@@ -97,19 +62,18 @@ bool JobArchive::ReadInt(std::string_view key, int32_t& value, int32_t minimum, 
     if (!text) {
         return false;
     }
-    const int64_t number = LeadingNumber(*text);
-    if (number == 0 && (text->empty() || text->front() != '0')) {
+    switch (IntFromText(*text, minimum, maximum, value)) {
+    case ValueTextError::None:
+        return true;
+    case ValueTextError::NotANumber:
         AddError(
             StrPrintf("%s - %s: %s", std::string(key).c_str(), LoadText(kBadIntText).c_str(), text->c_str()));
         return false;
-    }
-    if (number < minimum || number > maximum) {
+    default:
         AddError(StrPrintf("%s - %s", std::string(key).c_str(),
                            TextPrintf(kIntOutOfRangeText, text->c_str()).c_str()));
         return false;
     }
-    value = static_cast<int32_t>(number);
-    return true;
 }
 
 bool JobArchive::WriteText(std::string_view key, const std::string& value)
@@ -126,7 +90,7 @@ bool JobArchive::ReadText(std::string_view key, std::string& value, int32_t maxL
     if (!text) {
         return false;
     }
-    if (!unlimited && Cp1252Length(*text) > static_cast<size_t>(maxLength)) {
+    if (CheckTextLength(*text, maxLength) != ValueTextError::None) {
         AddError(StrPrintf("%s - %s", std::string(key).c_str(),
                            TextPrintf(kTextTooLongText, text->c_str()).c_str()));
         return false;

@@ -3,10 +3,10 @@
 #include "document/SectionStore.h"
 #include "model/ConfigArchive.h"
 
-/// The archive through which a job tree is stored in, or read from, a job file's section store. It holds
-/// the value codecs of the file: yes/no as "SI"/"NO", integers in decimal, texts as they are, each under
-/// the item's name as key in the current section. Every malformed value read adds one line to the report
-/// and one to its count.
+/// The archive through which a job tree is stored in, or read from, a job file's section store. Values are
+/// written and read as the tree's value texts (model/ValueText.h: yes/no as "SI"/"NO", integers in
+/// decimal, texts as they are), each under the item's name as key in the current section. Every malformed
+/// value read adds one line to the report and one to its count.
 class JobArchive : public ConfigArchive
 {
 public:

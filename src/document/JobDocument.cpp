@@ -167,12 +167,6 @@ bool JobDocument::IsControllerModified(int equipment) const
     return m_controllerModified[static_cast<size_t>(equipment)];
 }
 
-void JobDocument::SetControllerModified(int equipment, bool modified)
-{
-    CheckEquipment(equipment);
-    m_controllerModified[static_cast<size_t>(equipment)] = modified;
-}
-
 void JobDocument::SetPathName(const std::string& path)
 {
     m_pathName = path;
@@ -243,8 +237,10 @@ bool JobDocument::Open(const std::string& path)
         m_ui.ShowError(refusal);
         return false;
     }
-    m_job->CopyValue(*read);
-    // As if read in place: nothing changed since the file, except what the linking step sets.
+    // As if read in place: the job takes the values as read, before linking (the group's own copy, not the
+    // job's, which would link them), nothing marked; then the linking step marks exactly the values it
+    // changes, such as door options that a screen system forces the other way (the report shows them red).
+    m_job->ConfigGroup::CopyValue(*read);
     m_job->SetChanged(false);
     m_job->Link();
     m_open = true;

@@ -90,7 +90,6 @@ public:
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
     /// Modified flag of equipment 0 to 6: whether its configuration changed since the job was created.
     bool IsControllerModified(int equipment) const;
-    void SetControllerModified(int equipment, bool modified);
     /// The full path the job is stored under, and its title (the file name of that path).
     const std::string& PathName() const { return m_pathName; }
     const std::string& Title() const { return m_title; }

@@ -3,6 +3,7 @@
 #include "labels/CFigura.h"
 #include "labels/TextPlacement.h"
 #include "support/TextFormat.h"
+#include "support/TextRules.h"
 
 #include <cmath>
 
@@ -28,69 +29,6 @@ std::string Num(double value)
 std::string Hex(Colour c)
 {
     return StrPrintf("#%02x%02x%02x", c.red, c.green, c.blue);
-}
-
-// Length in bytes of the UTF-8 character starting at `i`, or 0 when it is malformed.
-size_t Utf8Length(std::string_view text, size_t i)
-{
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = lead < 0x80           ? 1
-                    : (lead >> 5) == 0x6  ? 2
-                    : (lead >> 4) == 0xE  ? 3
-                    : (lead >> 3) == 0x1E ? 4
-                                          : 0;
-    if (length == 0 || i + length > text.size()) {
-        return 0;
-    }
-    for (size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-// The text with the XML specials escaped; control characters and malformed UTF-8 become "?".
-std::string Escape(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        const size_t length = Utf8Length(text, i);
-        if (length == 0) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        if (length > 1) {
-            out.append(text.substr(i, length));
-            i += length;
-            continue;
-        }
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out += (static_cast<unsigned char>(c) < 0x20 && c != '\t') ? '?' : c;
-            break;
-        }
-        ++i;
-    }
-    return out;
 }
 
 std::string Points(std::span<const LabelPoint> points)
@@ -295,8 +233,8 @@ void SvgPainter::DrawTextInBox(const LabelRect& box, std::string_view text, Text
 void SvgPainter::WriteText(const TextPlacement& placement)
 {
     const LabelFont& font = State().font;
-    std::string attributes = " font-family=\"" + Escape(FontFamily(font.faceName)) + "\" font-size=\"" +
-                             Num(TextMetrics::EmSize(font)) + "\"";
+    std::string attributes = " font-family=\"" + EscapeMarkup(FontFamily(font.faceName), Markup::Xml) +
+                             "\" font-size=\"" + Num(TextMetrics::EmSize(font)) + "\"";
     if (font.IsBold()) {
         attributes += " font-weight=\"bold\"";
     }
@@ -327,7 +265,7 @@ void SvgPainter::WriteText(const TextPlacement& placement)
             anchor = " text-anchor=\"end\"";
         }
         m_body += "  <text x=\"" + Num(line.x) + "\" y=\"" + Num(line.y) + "\"" + anchor + attributes + ">" +
-                  Escape(line.text) + "</text>\n";
+                  EscapeMarkup(line.text, Markup::Xml) + "</text>\n";
     }
 }
 

@@ -1,26 +1,11 @@
 #include "model/ProfileText.h"
 
 #include "support/Cp1252.h"
+#include "support/TextRules.h"
 
 #include <cstdint>
 
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 // Lower case of one Windows-1252 byte: ASCII, the accented Latin-1 capitals and the four capitals that
 // Windows-1252 adds in 0x80..0x9F.
@@ -73,23 +58,8 @@ std::string ReadValue(std::string_view value)
 
 int ProfileTextToInt(std::string_view text)
 {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    uint32_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10u + static_cast<uint32_t>(text[i] - '0');
-    }
-    if (negative) {
-        value = 0u - value;
-    }
-    return static_cast<int>(value);
+    // The low 32 bits of the number, as the system's profile reading keeps them.
+    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(ReadLeadingDecimal(text))));
 }
 
 ProfileText::ProfileText(std::string_view cp1252Text)
@@ -100,14 +70,14 @@ ProfileText::ProfileText(std::string_view cp1252Text)
         std::string_view line = cp1252Text.substr(0, end);
         cp1252Text.remove_prefix(end == std::string_view::npos ? cp1252Text.size() : end + 1);
 
-        line = Trim(line);
+        line = TrimBlanks(line);
         if (line.empty() || line.front() == ';') {
             continue;
         }
         if (line.front() == '[') {
             size_t close = line.rfind(']');
             if (close != std::string_view::npos) {
-                std::string name(Trim(line.substr(1, close - 1)));
+                std::string name(TrimBlanks(line.substr(1, close - 1)));
                 std::string folded = Fold(name);
                 m_sections.push_back(Section{std::move(name), {}, {}});
                 m_firstByName.emplace(std::move(folded), m_sections.size() - 1);
@@ -119,7 +89,8 @@ ProfileText::ProfileText(std::string_view cp1252Text)
         if (current == nullptr || equals == std::string_view::npos) {
             continue;
         }
-        Entry entry{std::string(Trim(line.substr(0, equals))), std::string(Trim(line.substr(equals + 1)))};
+        Entry entry{std::string(TrimBlanks(line.substr(0, equals))),
+                    std::string(TrimBlanks(line.substr(equals + 1)))};
         current->firstByKey.emplace(Fold(entry.key), current->entries.size());
         current->entries.push_back(std::move(entry));
     }
@@ -127,7 +98,7 @@ ProfileText::ProfileText(std::string_view cp1252Text)
 
 const ProfileText::Section* ProfileText::FindSection(std::string_view section) const
 {
-    auto it = m_firstByName.find(Fold(Trim(section)));
+    auto it = m_firstByName.find(Fold(TrimBlanks(section)));
     return it == m_firstByName.end() ? nullptr : &m_sections[it->second];
 }
 
@@ -137,7 +108,7 @@ const ProfileText::Entry* ProfileText::FindEntry(std::string_view section, std::
     if (found == nullptr) {
         return nullptr;
     }
-    auto it = found->firstByKey.find(Fold(Trim(key)));
+    auto it = found->firstByKey.find(Fold(TrimBlanks(key)));
     return it == found->firstByKey.end() ? nullptr : &found->entries[it->second];
 }
 

@@ -38,8 +38,8 @@ public:
     std::string GetRawString(std::string_view section, std::string_view key,
                              std::string_view defaultValue) const;
     /// The integer under `key`: after leading blanks an optional sign and the leading decimal digits
-    /// (wrapping as a 32-bit number); a value without digits gives 0; `defaultValue` only when the key is
-    /// absent.
+    /// (ReadLeadingDecimal), of which the low 32 bits are kept, so that it wraps as a 32-bit number; a
+    /// value without digits gives 0; `defaultValue` only when the key is absent.
     int GetInt(std::string_view section, std::string_view key, int defaultValue) const;
     bool HasKey(std::string_view section, std::string_view key) const;
 

@@ -1,5 +1,16 @@
 #include "report/HtmlReportSink.h"
 
+#include "support/TextRules.h"
+
+namespace {
+
+std::string Escape(std::string_view text)
+{
+    return EscapeMarkup(text, Markup::Html);
+}
+
+} // namespace
+
 void HtmlReportSink::AppendText(std::string_view text)
 {
     m_body += Escape(text);
@@ -31,33 +42,4 @@ std::string HtmlReportSink::Page(std::string_view title) const
     page += m_body;
     page += "</pre>\n</body>\n</html>\n";
     return page;
-}
-
-std::string HtmlReportSink::Escape(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-            break;
-        }
-    }
-    return out;
 }

@@ -17,9 +17,6 @@ public:
     /// The marked-up report text alone, as it goes inside the fixed-pitch block.
     const std::string& Body() const { return m_body; }
 
-    /// `text` with "&", "<", ">", '"' and "'" written as character references.
-    static std::string Escape(std::string_view text);
-
 private:
     std::string m_body;
 };

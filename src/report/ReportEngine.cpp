@@ -10,6 +10,7 @@
 #include "report/ReportText.h"
 #include "report/ReportVariables.h"
 #include "support/TextFormat.h"
+#include "support/TextRules.h"
 
 namespace {
 

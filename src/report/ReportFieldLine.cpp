@@ -5,6 +5,7 @@
 #include "report/ReportTemplateError.h"
 #include "report/ReportText.h"
 #include "report/ReportValueFormatter.h"
+#include "support/TextRules.h"
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "report/ReportTemplateError.h"
 #include "report/ReportText.h"
 #include "report/ReportVariables.h"
+#include "support/TextRules.h"
 
 #include <string>
 #include <vector>

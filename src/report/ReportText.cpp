@@ -1,16 +1,13 @@
 #include "report/ReportText.h"
 
 #include "support/Cp1252.h"
+#include "support/TextRules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 // Whether the byte starts a UTF-8 character (is not a continuation byte).
 bool StartsCharacter(char c)
@@ -35,17 +32,6 @@ size_t BytePosition(std::string_view text, size_t index)
 
 } // namespace
 
-std::string_view TrimBlanks(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 std::vector<std::string> SplitReportLines(std::string_view text)
 {
     std::vector<std::string> lines;
@@ -68,31 +54,7 @@ std::vector<std::string> SplitReportLines(std::string_view text)
 
 int ParseDecimal(std::string_view text)
 {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX) {
-            value = static_cast<long long>(INT_MAX) + 1;
-        }
-        ++i;
-    }
-    value = negative ? -value : value;
-    if (value > INT_MAX) {
-        return INT_MAX;
-    }
-    if (value < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
+    return static_cast<int>(std::clamp<int64_t>(ReadLeadingDecimal(text), INT_MIN, INT_MAX));
 }
 
 bool ReadsAsNumber(std::string_view text)

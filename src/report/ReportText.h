@@ -7,14 +7,12 @@
 // Small text helpers of the report engine. Texts are UTF-8; positions and lengths that a report shows
 // count characters, as the fixed-pitch report does.
 
-/// `text` without blanks (spaces and tabs) at either end.
-std::string_view TrimBlanks(std::string_view text);
-
 /// The lines of a template or parameter list: a line ends at a line feed, a carriage return just before
 /// the line feed is dropped and the last line needs no line end. Blank lines are kept.
 std::vector<std::string> SplitReportLines(std::string_view text);
 
-/// The leading decimal number of `text` after optional blanks and an optional sign; 0 without digits.
+/// The leading decimal number of `text` after optional blanks and an optional sign; 0 without digits;
+/// held to the int range when larger.
 int ParseDecimal(std::string_view text);
 
 /// Whether `text` reads as a number: its value is not 0, or it starts with the digit "0".

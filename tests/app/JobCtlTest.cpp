@@ -59,7 +59,9 @@ TEST_F(JobCtlTest, RefusedValuesStoreNothing)
         {kGeneral + "\\Nombre de parada\\0=ABC", 1, "longer"},
         {kGeneral + "\\Nombre de la obra=Torre \xE2\x98\x83", 1, "Windows-1252"},
         {kGeneral + "\\Cantidad de paradas=tres", 2, "tres"},
-        {kGeneral + "\\Cantidad de paradas=12x", 2, "12x"},
+        // Numbers are read as the job file reads them: zero only when the text starts with the digit.
+        {kGeneral + "\\Cantidad de paradas=-0", 2, "decimal integer"},
+        {kGeneral + "\\Cantidad de paradas= 0", 2, "decimal integer"},
         {kGeneral + "\\Cantidad de paradas=", 2, "integer"},
         {kGeneral + "\\Con Coordinador=si", 2, "SI or NO"},
         {kGeneral + "\\No existe=3", 2, "unknown path"},
@@ -104,12 +106,38 @@ TEST_F(JobCtlTest, SetThenGet)
     EXPECT_EQ(Run({"get", out, kCar1 + "\\Función"}).out, "2\n");
 }
 
+TEST_F(JobCtlTest, SetReadsANumberAsTheJobFileDoes)
+{
+    // The leading decimal number counts, after blanks and a sign; what follows it is ignored.
+    const std::string job = NewJob("obra.e73");
+    const struct
+    {
+        std::string text;
+        std::string stored;
+    } cases[] = {{"12x", "12"}, {" +7", "7"}, {"\t20 paradas", "20"}, {"007", "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CtlResult set = Run({"set", job, kGeneral + "\\Cantidad de paradas=" + c.text});
+        ASSERT_EQ(set.exitCode, 0) << set.err;
+        EXPECT_NE(ReadWholeFile(job).find("Cantidad de paradas=" + c.stored + "\r\n"), std::string::npos);
+        EXPECT_EQ(Run({"get", job, kGeneral + "\\Cantidad de paradas"}).out, c.stored + "\n");
+    }
+}
+
 TEST_F(JobCtlTest, ValidateGivesTheReportAndTheOutcome)
 {
+    // A valid job prints nothing, also where --correct has nothing to correct.
     const std::string job = NewJob("obra.e73");
-    CtlResult valid = Run({"validate", job});
-    EXPECT_EQ(valid.exitCode, 0) << valid.err;
-    EXPECT_EQ(valid.out, LoadText(34500) + "\n");
+    for (const std::string& equipment : {"0", "1", "6"}) {
+        SCOPED_TRACE(equipment);
+        CtlResult valid = Run({"validate", "--equipment", equipment, job});
+        EXPECT_EQ(valid.exitCode, 0) << valid.err;
+        EXPECT_EQ(valid.out, "");
+        EXPECT_EQ(valid.err, "");
+    }
+    CtlResult validCorrected = Run({"validate", "--correct", job});
+    EXPECT_EQ(validCorrected.exitCode, 0) << validCorrected.err;
+    EXPECT_EQ(validCorrected.out, "");
 
     // Three cars without coordinator, and car 1 with terminals that need the expansion board.
     ASSERT_EQ(

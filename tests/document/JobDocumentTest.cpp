@@ -214,6 +214,58 @@ TEST_F(JobDocumentTest, AFreshJobHoldsNoChangeEvenWhereLinkingSetADoorOption)
     EXPECT_EQ(m_ui.questions, std::vector<std::string>{CarQuestion(1)});
 }
 
+/// The full names of the values marked changed at or below `item`, in tree order.
+void CollectChanged(const ConfigItem& item, std::vector<std::string>& names)
+{
+    if (item.Kind() != ConfigKind::Group) {
+        if (item.IsChanged()) {
+            names.push_back(item.FullName());
+        }
+        return;
+    }
+    const auto& group = static_cast<const ConfigGroup&>(item);
+    for (int i = 0; i < group.ChildCount(); ++i) {
+        CollectChanged(*group.Child(i), names);
+    }
+}
+
+TEST_F(JobDocumentTest, OpeningMarksExactlyTheValuesTheLinkingStepChanged)
+{
+    // A job stored where no screen system fixes a door option: "Zona de puerta máxima" is off in every
+    // car. The fixing definition turns it on in the cars up to "Cantidad de cabinas" (3), and only there:
+    // car 4 keeps it off.
+    const std::string path = m_folder.File("Obra 00008.e73");
+    {
+        FakeUi quiet;
+        JobDocument writer(Edition::BAS, TestDefinition(Edition::BAS), quiet);
+        writer.NewJob(8);
+        ASSERT_EQ(writer.Job().General().CarCount().Value(), 3);
+        for (int car = 1; car <= 4; ++car) {
+            ASSERT_FALSE(
+                writer.Job().CarController(car).Door().ChildRef<ConfigBool>(DoorGroup::kMaxDoorZone).Value());
+        }
+        ASSERT_TRUE(writer.SaveTo(path));
+    }
+
+    auto document = MakeDocument(Edition::BAS, DoorFixingDefinition());
+    ASSERT_TRUE(document->Open(path));
+    std::vector<std::string> expected;
+    for (int car = 1; car <= 3; ++car) {
+        const auto& zone =
+            document->Job().CarController(car).Door().ChildRef<ConfigBool>(DoorGroup::kMaxDoorZone);
+        EXPECT_TRUE(zone.Value()) << car;
+        expected.push_back(zone.FullName());
+    }
+    std::vector<std::string> changed;
+    CollectChanged(document->Job(), changed);
+    EXPECT_EQ(changed, expected);
+    EXPECT_FALSE(document->IsModified());
+
+    // Storing the job clears the marks.
+    ASSERT_TRUE(document->SaveTo(path));
+    EXPECT_FALSE(document->Job().IsChanged());
+}
+
 TEST_F(JobDocumentTest, OpeningAJobProposesTheNumberAfterIts)
 {
     const std::string path = StoredJob(41, "Obra 00041.o73");

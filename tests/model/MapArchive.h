@@ -1,16 +1,16 @@
 #pragma once
 
 #include "model/ConfigArchive.h"
-#include "support/Cp1252.h"
+#include "model/ValueText.h"
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
 
-#include <cstdlib>
 #include <map>
 #include <string>
 
-/// An archive over an in-memory map of sections, reporting malformed and out-of-range values the way the
-/// job file format does: one line at the current depth and one more in the count.
+/// An archive over an in-memory map of sections, with the tree's value texts, reporting malformed and
+/// out-of-range values the way the job file format does: one line at the current depth and one more in
+/// the count.
 class MapArchive : public ConfigArchive
 {
 public:
@@ -23,38 +23,36 @@ public:
 
     const Sections& Store() const { return m_sections; }
 
-    bool WriteBool(std::string_view key, bool value) override { return Put(key, value ? "SI" : "NO"); }
+    bool WriteBool(std::string_view key, bool value) override { return Put(key, FlagToText(value)); }
     bool ReadBool(std::string_view key, bool& value) override
     {
         const std::string* text = Get(key);
         if (!text) {
             return false;
         }
-        if (*text == "SI" || *text == "NO") {
-            value = *text == "SI";
+        if (FlagFromText(*text, value) == ValueTextError::None) {
             return true;
         }
         return Fail(
             StrPrintf("%s - %s: %s", std::string(key).c_str(), LoadText(34540).c_str(), text->c_str()));
     }
-    bool WriteInt(std::string_view key, int32_t value) override { return Put(key, std::to_string(value)); }
+    bool WriteInt(std::string_view key, int32_t value) override { return Put(key, IntToText(value)); }
     bool ReadInt(std::string_view key, int32_t& value, int32_t minimum, int32_t maximum) override
     {
         const std::string* text = Get(key);
         if (!text) {
             return false;
         }
-        long number = std::strtol(text->c_str(), nullptr, 10);
-        if (number == 0 && (text->empty() || text->front() != '0')) {
+        switch (IntFromText(*text, minimum, maximum, value)) {
+        case ValueTextError::None:
+            return true;
+        case ValueTextError::NotANumber:
             return Fail(
                 StrPrintf("%s - %s: %s", std::string(key).c_str(), LoadText(34542).c_str(), text->c_str()));
-        }
-        if (number < minimum || number > maximum) {
+        default:
             return Fail(
                 StrPrintf("%s - %s", std::string(key).c_str(), TextPrintf(34544, text->c_str()).c_str()));
         }
-        value = static_cast<int32_t>(number);
-        return true;
     }
     bool WriteText(std::string_view key, const std::string& value) override { return Put(key, value); }
     bool ReadText(std::string_view key, std::string& value, int32_t maxLength) override
@@ -63,7 +61,7 @@ public:
         if (!text) {
             return false;
         }
-        if (maxLength != -1 && Cp1252Length(*text) > static_cast<size_t>(maxLength)) {
+        if (CheckTextLength(*text, maxLength) != ValueTextError::None) {
             return Fail(
                 StrPrintf("%s - %s", std::string(key).c_str(), TextPrintf(34546, text->c_str()).c_str()));
         }

@@ -107,6 +107,9 @@ TEST(ProfileTextTest, IntegersTakeTheLeadingDigits)
         const ProfileText profile(std::string("[s]\nk=") + c.value + "\n");
         EXPECT_EQ(profile.GetInt("s", "k", 99), c.expected) << c.value;
     }
+    // Beyond 64 bits the number stays at the largest magnitude, of which the low 32 bits are kept.
+    EXPECT_EQ(ProfileText("[s]\nk=99999999999999999999\n").GetInt("s", "k", 99), -1);
+    EXPECT_EQ(ProfileText("[s]\nk=-99999999999999999999\n").GetInt("s", "k", 99), 1);
 }
 
 // Builds a section whose entries "NNN=vvv..." each take `entryBytes` bytes with their null.

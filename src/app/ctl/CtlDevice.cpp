@@ -32,9 +32,8 @@
 #include "comm/LoopbackPort.h"
 #include "comm/VersionInfo.h"
 #include "document/JobDocument.h"
-#include "model/ConfigBool.h"
+#include "model/ConfigDiff.h"
 #include "model/ConfigInt.h"
-#include "model/ConfigText.h"
 #include "model/GeneralConfig.h"
 #include "model/JobConfig.h"
 #include "model/ProgramDefinition.h"
@@ -269,41 +268,22 @@ void RunSetCode(CtlContext& context, const DeviceOptions& options)
     }
 }
 
-/// The value of a leaf as text, for naming what differs.
-std::string ValueText(const ConfigItem& item)
+/// A value text as the verify lines show it: texts in quotes, so that blanks at their ends show.
+std::string Shown(const std::string& text, ConfigKind kind)
 {
-    if (const auto* flag = dynamic_cast<const ConfigBool*>(&item)) {
-        return flag->Value() ? "SI" : "NO";
-    }
-    if (const auto* number = dynamic_cast<const ConfigInt*>(&item)) {
-        return std::to_string(number->Value());
-    }
-    if (const auto* text = dynamic_cast<const ConfigText*>(&item)) {
-        return "\"" + text->Value() + "\"";
-    }
-    return {};
+    return kind == ConfigKind::Text ? "\"" + text + "\"" : text;
 }
 
-/// Writes every leaf whose value differs between the two trees of one shape; returns how many.
+/// Writes every value that differs between what was sent and what was read back; returns how many.
 int ListDifferences(const ConfigItem& sent, const ConfigItem& received)
 {
-    const auto* sentGroup = dynamic_cast<const ConfigGroup*>(&sent);
-    const auto* receivedGroup = dynamic_cast<const ConfigGroup*>(&received);
-    if (sentGroup != nullptr && receivedGroup != nullptr) {
-        int differences = 0;
-        for (int i = 0; i < sentGroup->ChildCount() && i < receivedGroup->ChildCount(); ++i) {
-            differences += ListDifferences(*sentGroup->Child(i), *receivedGroup->Child(i));
-        }
-        return differences;
+    const ConfigDiff diff(sent, received);
+    for (const ConfigDiff::Difference& difference : diff.Differences()) {
+        std::fprintf(stderr, "vtx73ctl send: %s: sent %s, read back %s\n", difference.path.c_str(),
+                     Shown(difference.left, difference.kind).c_str(),
+                     Shown(difference.right, difference.kind).c_str());
     }
-    const std::string was = ValueText(sent);
-    const std::string is = ValueText(received);
-    if (was == is) {
-        return 0;
-    }
-    std::fprintf(stderr, "vtx73ctl send: %s: sent %s, read back %s\n", sent.FullName().c_str(), was.c_str(),
-                 is.c_str());
-    return 1;
+    return static_cast<int>(diff.Differences().size());
 }
 
 void RunSend(CtlContext& context, const DeviceOptions& options)

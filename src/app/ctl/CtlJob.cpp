@@ -4,10 +4,12 @@
 //   new [--number N] -o FILE                    a default job as "Nuevo" with job number N makes it
 //   get FILE PATH...                            one line per item: SI/NO, decimal, text
 //   set FILE PATH=VALUE... [-o OUT]             sets values, links, stores to OUT (default FILE)
-//   validate [--equipment N] [--correct] FILE   the validation report; exit 0 valid, 1 errors
+//   validate [--equipment N] [--correct] FILE   nothing and exit 0 when valid, else the report and exit 1
 //
 // PATH is an item's full name from the root, backslash-separated, for example
 // "Configuración de obra\Configuración general\Cantidad de paradas".
+// VALUE is read as a job file holds it: SI or NO, an integer by its leading decimal number ("12",
+// " +12", "12 m"), a text as it is.
 
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
@@ -19,12 +21,11 @@
 #include "model/ConfigText.h"
 #include "model/ErrorReport.h"
 #include "model/JobConfig.h"
+#include "model/ValueText.h"
 #include "support/Cp1252.h"
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -35,21 +36,6 @@
 namespace {
 
 constexpr int kMaxJobNumber = 65535;
-
-// The value of a leaf as the job file writes it.
-std::string ValueText(const ConfigItem& item)
-{
-    if (const auto* flag = dynamic_cast<const ConfigBool*>(&item)) {
-        return flag->Value() ? "SI" : "NO";
-    }
-    if (const auto* number = dynamic_cast<const ConfigInt*>(&item)) {
-        return std::to_string(number->Value());
-    }
-    if (const auto* text = dynamic_cast<const ConfigText*>(&item)) {
-        return text->Value();
-    }
-    return {};
-}
 
 bool IsValue(const ConfigItem& item)
 {
@@ -79,41 +65,6 @@ struct Assignment
     std::string text;
     ConfigItem* item = nullptr;
 };
-
-enum class ParseOutcome
-{
-    Parsed,
-    BadSyntax,
-    OutOfRange,
-};
-
-// Gives the item the value written as the job file writes it; the limits are checked afterwards.
-ParseOutcome SetFromText(ConfigItem& item, const std::string& text)
-{
-    if (auto* flag = dynamic_cast<ConfigBool*>(&item)) {
-        if (text != "SI" && text != "NO") {
-            return ParseOutcome::BadSyntax;
-        }
-        flag->ChangeValue(text == "SI");
-        return ParseOutcome::Parsed;
-    }
-    if (auto* number = dynamic_cast<ConfigInt*>(&item)) {
-        int32_t value = 0;
-        const char* end = text.data() + text.size();
-        const auto [stop, error] = std::from_chars(text.data(), end, value);
-        if (text.empty() || stop != end || error == std::errc::invalid_argument) {
-            return ParseOutcome::BadSyntax;
-        }
-        if (error == std::errc::result_out_of_range) {
-            return ParseOutcome::OutOfRange;
-        }
-        number->ChangeValue(value);
-        return ParseOutcome::Parsed;
-    }
-    auto& line = dynamic_cast<ConfigText&>(item);
-    line.ChangeValue(text);
-    return ParseOutcome::Parsed;
-}
 
 // Why the value now held by `item` is refused, or nothing when it is allowed.
 std::optional<std::string> Refusal(const ConfigItem& item)
@@ -179,7 +130,7 @@ void RunGet(CtlContext& context, const GetOptions& options)
         items.push_back(item);
     }
     for (const ConfigItem* item : items) {
-        std::printf("%s\n", ValueText(*item).c_str());
+        std::printf("%s\n", ToValueText(*item).c_str());
     }
 }
 
@@ -212,16 +163,18 @@ void RunSet(CtlContext& context, const SetOptions& options)
         if (assignment.item == nullptr) {
             return;
         }
-        switch (SetFromText(*assignment.item, assignment.text)) {
-        case ParseOutcome::Parsed:
+        // Values are read as a job file reads them; their limits are checked below, once all are in.
+        switch (FromValueText(*assignment.item, assignment.text, ValueLimits::Value)) {
+        case ValueTextError::None:
             break;
-        case ParseOutcome::BadSyntax: {
-            const bool isFlag = dynamic_cast<const ConfigBool*>(assignment.item) != nullptr;
-            environment.Fail(kExitUsage, assignment.path + ": '" + assignment.text + "' is not " +
-                                             (isFlag ? "SI or NO" : "a decimal integer"));
+        case ValueTextError::NotAFlag:
+            environment.Fail(kExitUsage, assignment.path + ": '" + assignment.text + "' is not SI or NO");
             return;
-        }
-        case ParseOutcome::OutOfRange:
+        case ValueTextError::NotANumber:
+            environment.Fail(kExitUsage,
+                             assignment.path + ": '" + assignment.text + "' is not a decimal integer");
+            return;
+        default:
             environment.Fail(kExitNegative, assignment.path + ": value " + assignment.text + " out of range");
             return;
         }
@@ -259,8 +212,11 @@ void RunValidate(CtlContext& context, const ValidateOptions& options)
     }
     ErrorReport report;
     const bool valid = document->ValidateForSend(options.equipment, &report, options.correct);
-    for (const std::string& line : report.Lines()) {
-        std::printf("%s\n", line.c_str());
+    // A valid job prints nothing: the report's first line says that errors were found.
+    if (!valid) {
+        for (const std::string& line : report.Lines()) {
+            std::printf("%s\n", line.c_str());
+        }
     }
     context.exitCode = valid ? kExitSuccess : kExitNegative;
 }
