@@ -124,8 +124,8 @@ private:
     std::string m_title;
     bool m_loaded = false;
     std::string m_version, m_date;
-    std::vector<Relay> m_relays;         // kRelayCount once loaded
-    std::vector<Event> m_events;    // kEventCount once loaded
+    std::vector<Relay> m_relays; // kRelayCount once loaded
+    std::vector<Event> m_events; // kEventCount once loaded
     std::vector<Time> m_times;
     std::vector<ScreenCode> m_screenCodes;
     std::vector<ScreenSystem> m_screenSystems;
