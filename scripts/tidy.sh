@@ -24,5 +24,5 @@ if [ -n "$runner" ]; then
 fi
 # Without run-clang-tidy: one clang-tidy per file, JOBS at a time.
 python3 -c 'import json,sys; [print(e["file"]) for e in json.load(open(sys.argv[1]))]' \
-    "$VTX73_BUILD/compile_commands.json" | grep -F "$pattern" | sort -u |
+    "$VTX73_BUILD/compile_commands.json" | grep -E "$pattern" | sort -u |
     xargs -P "$JOBS" -n 1 "$tidy" -quiet -p "$VTX73_BUILD" "$@"
