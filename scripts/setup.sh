@@ -7,7 +7,7 @@ VTX73_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VTX73_BUILD=${VTX73_BUILD:-$VTX73_ROOT/build}
 
 packages=(
-    build-essential cmake ninja-build pkg-config valgrind
+    build-essential cmake ninja-build pkg-config valgrind clang-format clang-tidy
     qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-urw-base35
     libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
 )

@@ -58,5 +58,6 @@ std::string CBloqueTitulo::GetLogoLine(int i) const
     if (i < 0 || i > 1) {
         return std::string();
     }
-    return static_cast<const CTexto&>(GetChild(static_cast<size_t>(m_lines + i))).GetText();
+    return static_cast<const CTexto&>(GetChild(static_cast<size_t>(m_lines) + static_cast<size_t>(i)))
+        .GetText();
 }

@@ -106,9 +106,9 @@ CEtiquetaCabina::CEtiquetaCabina(Edition edition, const ProgramDefinition& defin
         inputs->Emplace<CBornera>(starts[k], std::vector<std::string>(builtIn[k].begin(), builtIn[k].end()),
                                   3);
     }
-    for (int k = 0; k < kInputStrips; ++k) {
-        const int left = starts[k].x - kInputBlockLeft;
-        const int top = starts[k].y + kInputBlockTop;
+    for (const LabelPoint& start : starts) {
+        const int left = start.x - kInputBlockLeft;
+        const int top = start.y + kInputBlockTop;
         inputs->Emplace<CBloqueBornes>(LabelRect{left, top, left + kInputBlockLength, top + kInputBlockDepth},
                                        kInputStripTerminals, CBloqueBornes::Direction::Right);
     }

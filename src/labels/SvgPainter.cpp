@@ -138,7 +138,7 @@ std::string SvgPainter::StrokeAttributes() const
 
 std::string SvgPainter::HatchPattern(const LabelBrush& brush)
 {
-    const std::string id = std::string("hatch-") + HatchName(brush.hatch) + "-" + Hex(brush.colour).substr(1);
+    std::string id = std::string("hatch-") + HatchName(brush.hatch) + "-" + Hex(brush.colour).substr(1);
     if (m_patterns.find(id) == m_patterns.end()) {
         m_patterns[id] =
             StrPrintf("    <pattern id=\"%s\" width=\"%d\" height=\"%d\" patternUnits=\"userSpaceOnUse\">\n"

@@ -12,10 +12,6 @@
 #include <mutex>
 #include <optional>
 
-#ifndef VTX73_DEFINITION_DATA_DIR
-#define VTX73_DEFINITION_DATA_DIR ""
-#endif
-
 namespace {
 
 // Default texts of absent entries (string table numbers).
@@ -439,27 +435,23 @@ std::string ExecutableFolder()
 }
 
 // Where the file is: in the folder given with SetProgramDefinitionSearchPath when one was given (and
-// nowhere else, so that a folder named on purpose is never silently replaced), else beside the program,
-// else in the installed data folder. Call with the mutex held.
+// nowhere else, so that a folder named on purpose is never silently replaced), else beside the program (a
+// build tree), else in the data folder of the install the program belongs to, found from the program's
+// own folder so that an install works under any prefix. Call with the mutex held.
 std::string FindDefinitionFile(const std::string& fileName)
 {
     namespace fs = std::filesystem;
     if (!g_searchPath.empty()) {
         return (fs::path(g_searchPath) / fileName).string();
     }
+    const fs::path exeFolder = ExecutableFolder();
+    const fs::path beside = exeFolder / fileName;
     std::error_code error;
-    const std::string exeFolder = ExecutableFolder();
-    if (!exeFolder.empty()) {
-        fs::path beside = fs::path(exeFolder) / fileName;
-        if (fs::is_regular_file(beside, error)) {
-            return beside.string();
-        }
+    if (exeFolder.empty() || fs::is_regular_file(beside, error)) {
+        return beside.string();
     }
-    const std::string dataFolder = VTX73_DEFINITION_DATA_DIR;
-    if (!dataFolder.empty()) {
-        return (fs::path(dataFolder) / fileName).string();
-    }
-    return (fs::path(exeFolder) / fileName).string();
+    // The install's data folder seen from its programs' folder ("../share/vtx73"), set by the build.
+    return (exeFolder / VTX73_DEFINITION_DIR_FROM_BIN / fileName).lexically_normal().string();
 }
 
 } // namespace

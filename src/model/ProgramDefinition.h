@@ -124,8 +124,8 @@ private:
     std::string m_title;
     bool m_loaded = false;
     std::string m_version, m_date;
-    std::vector<Relay> m_relays;         // kRelayCount once loaded
-    std::vector<Event> m_events;    // kEventCount once loaded
+    std::vector<Relay> m_relays; // kRelayCount once loaded
+    std::vector<Event> m_events; // kEventCount once loaded
     std::vector<Time> m_times;
     std::vector<ScreenCode> m_screenCodes;
     std::vector<ScreenSystem> m_screenSystems;
@@ -134,7 +134,7 @@ private:
 
 /// The process-wide definition of the running edition, created and loaded on the first call (after the
 /// edition has been fixed). It looks for the file where SetProgramDefinitionSearchPath says, else beside
-/// the running executable, else in the installed data folder.
+/// the running executable, else in the install's data folder beside the executable's (../share/vtx73).
 ProgramDefinition& ProgramDefinitionInstance();
 /// Where ProgramDefinitionInstance looks first (the --definitions option); call before the first use.
 void SetProgramDefinitionSearchPath(const std::string& directory);
@@ -142,5 +142,5 @@ void SetProgramDefinitionSearchPath(const std::string& directory);
 void SetProgramDefinitionInstance(std::unique_ptr<ProgramDefinition> definition);
 /// The path of the edition's definition file where ProgramDefinitionInstance looks for it: in the search
 /// folder when one is set; else beside the running executable when the file is there; else in the
-/// installed data folder.
+/// install's data folder beside the executable's.
 std::string ProgramDefinitionPath(Edition edition);

@@ -45,7 +45,7 @@ void TV_LogHub::Dispatch(const TV_LogRecord& record)
     }
     TV_LockGuard guard(m_lock);
     // By index: a client that unregisters itself inside OnLog must not leave a dangling iterator behind.
-    for (size_t i = 0; i < m_clients.size(); ++i) {
+    for (size_t i = 0; i < m_clients.size(); ++i) { // NOLINT(modernize-loop-convert): see above
         TV_LogClient* client = m_clients[i];
         if (client->IsEnabled() && (client->GetLevelMask() & record.level) != 0) {
             client->OnLog(record);

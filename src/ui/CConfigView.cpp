@@ -2,14 +2,15 @@
 
 #include "document/JobDocument.h"
 #include "model/JobConfig.h"
+#include "render/PdfExport.h"
+#include "render/QtReportSink.h"
+#include "render/ReportPrinting.h"
 #include "report/ConfigReport.h"
 #include "report/ReportDate.h"
 #include "support/StringTable.h"
 #include "ui/CVtxDoc.h"
 #include "ui/CommandIds.h"
-#include "ui/PdfExport.h"
-#include "ui/QtReportSink.h"
-#include "ui/ReportPrinting.h"
+#include "ui/DefaultReportPage.h"
 #include "ui/UiText.h"
 #include "ui/ViewPrinting.h"
 
@@ -209,7 +210,8 @@ void CConfigView::PrintPreview()
 bool CConfigView::ExportPdfTo(const QString& path, QString* error) const
 {
     return WritePdf(error, [&](std::string& message) {
-        return WriteReportPdf(*document(), windowTitle().toStdString(), path.toStdString(), message);
+        return WriteReportPdf(*document(), DefaultReportPageLayout(), windowTitle().toStdString(),
+                              path.toStdString(), message);
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "labels/CFigura.h"
 #include "labels/PrintMapping.h"
-#include "ui/QtPainter.h"
+#include "render/QtPainter.h"
 
 void PaintLabelOnPage(const CFigura& label, int width, int height, QPainter& painter, int dotsPerInchX,
                       int dotsPerInchY)

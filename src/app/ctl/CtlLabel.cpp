@@ -15,8 +15,8 @@
 #include "labels/LabelCatalogue.h"
 #include "labels/LabelSvg.h"
 #include "model/JobConfig.h"
+#include "render/PdfExport.h"
 #include "support/Edition.h"
-#include "ui/PdfExport.h"
 
 #include <CLI/CLI.hpp>
 

@@ -12,12 +12,13 @@
 
 #include "document/JobDocument.h"
 #include "model/JobConfig.h"
+#include "render/PdfExport.h"
+#include "render/ReportPrinting.h"
 #include "report/ConfigReport.h"
 #include "report/HtmlReportSink.h"
 #include "report/ReportDate.h"
 #include "report/TextReportSink.h"
 #include "support/StringTable.h"
-#include "ui/PdfExport.h"
 
 #include <CLI/CLI.hpp>
 
@@ -71,7 +72,8 @@ void RunReport(const ReportOptions& options, CtlContext& context)
     ReportResult result;
     if (options.format == "pdf") {
         std::string error;
-        if (!WriteReportPdf(report, title, options.output, result, error)) {
+        // A4: the command line has no printer to ask for its paper.
+        if (!WriteReportPdf(report, ReportPageLayout(), title, options.output, result, error)) {
             environment.Fail(kExitUsage, error);
             return;
         }

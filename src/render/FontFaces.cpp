@@ -1,4 +1,4 @@
-#include "ui/FontFaces.h"
+#include "render/FontFaces.h"
 
 QStringList FontFamiliesFor(const QString& face)
 {

@@ -1,24 +1,19 @@
-#include "ui/ReportPrinting.h"
+#include "render/ReportPrinting.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <memory>
 
-QPageLayout DefaultReportPageLayout()
+QPageLayout ReportPageLayout(const QPageSize& paper)
 {
-    QPageSize size = QPrinterInfo::defaultPrinter().defaultPageSize();
-    if (!size.isValid()) {
-        size = QPageSize(QPageSize::A4);
-    }
     const QMarginsF margins(kReportMarginMillimetres, kReportMarginMillimetres, kReportMarginMillimetres,
                             kReportMarginMillimetres);
-    return QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+    return QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
 }
 
 int PaintReportPages(const QTextDocument& document, QPagedPaintDevice& device)

@@ -1,7 +1,7 @@
-#include "ui/QtPainter.h"
+#include "render/QtPainter.h"
 
 #include "labels/TextPlacement.h"
-#include "ui/FontFaces.h"
+#include "render/FontFaces.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

@@ -1,6 +1,6 @@
-#include "ui/QtReportSink.h"
+#include "render/QtReportSink.h"
 
-#include "ui/FontFaces.h"
+#include "render/FontFaces.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

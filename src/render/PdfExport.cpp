@@ -1,10 +1,10 @@
-#include "ui/PdfExport.h"
+#include "render/PdfExport.h"
 
 #include "labels/CFigura.h"
+#include "render/QtPainter.h"
+#include "render/QtReportSink.h"
+#include "render/ReportPrinting.h"
 #include "report/ConfigReport.h"
-#include "ui/QtPainter.h"
-#include "ui/QtReportSink.h"
-#include "ui/ReportPrinting.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -105,8 +105,8 @@ bool WriteLabelPdf(const CFigura& label, int width, int height, const std::strin
     return true;
 }
 
-bool WriteReportPdf(const QTextDocument& document, const std::string& title, const std::string& path,
-                    std::string& error)
+bool WriteReportPdf(const QTextDocument& document, const QPageLayout& page, const std::string& title,
+                    const std::string& path, std::string& error)
 {
     PdfApplicationScope scope;
     if (!scope.IsReady()) {
@@ -117,7 +117,7 @@ bool WriteReportPdf(const QTextDocument& document, const std::string& title, con
     writer.setResolution(kPdfResolution);
     writer.setCreator(QString::fromLatin1(kCreator));
     writer.setTitle(ToQString(title));
-    writer.setPageLayout(DefaultReportPageLayout());
+    writer.setPageLayout(page);
     if (PaintReportPages(document, writer) == 0) {
         error = CannotWrite(path);
         return false;
@@ -125,8 +125,8 @@ bool WriteReportPdf(const QTextDocument& document, const std::string& title, con
     return true;
 }
 
-bool WriteReportPdf(ConfigReport& report, const std::string& title, const std::string& path,
-                    ReportResult& result, std::string& error)
+bool WriteReportPdf(ConfigReport& report, const QPageLayout& page, const std::string& title,
+                    const std::string& path, ReportResult& result, std::string& error)
 {
     PdfApplicationScope scope;
     if (!scope.IsReady()) {
@@ -137,5 +137,5 @@ bool WriteReportPdf(ConfigReport& report, const std::string& title, const std::s
     SetUpReportDocument(document);
     QtReportSink sink(document);
     result = report.Build(sink);
-    return WriteReportPdf(document, title, path, error);
+    return WriteReportPdf(document, page, title, path, error);
 }

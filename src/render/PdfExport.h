@@ -10,6 +10,7 @@
 class CFigura;
 class ConfigReport;
 class QGuiApplication;
+class QPageLayout;
 class QTextDocument;
 
 /// What writing a PDF needs from Qt: a QGuiApplication for its fonts. A scope creates one for its
@@ -40,13 +41,13 @@ private:
 /// millimetre. False, with `error` set, when the file cannot be written.
 bool WriteLabelPdf(const CFigura& label, int width, int height, const std::string& path, std::string& error);
 
-/// Writes a report document (see QtReportSink) as a PDF paginated like the printed report: the default
-/// paper with half-inch margins. `title` becomes the document's title. False, with `error` set, when
+/// Writes a report document (see QtReportSink) as a PDF paginated like the printed report, on the pages
+/// of `page` (see ReportPageLayout). `title` becomes the document's title. False, with `error` set, when
 /// the file cannot be written.
-bool WriteReportPdf(const QTextDocument& document, const std::string& title, const std::string& path,
-                    std::string& error);
+bool WriteReportPdf(const QTextDocument& document, const QPageLayout& page, const std::string& title,
+                    const std::string& path, std::string& error);
 
 /// Builds the report and writes it as WriteReportPdf does. `result` tells how the report's run ended (a
 /// failed run writes what it produced); the return value only whether the file was written.
-bool WriteReportPdf(ConfigReport& report, const std::string& title, const std::string& path,
-                    ReportResult& result, std::string& error);
+bool WriteReportPdf(ConfigReport& report, const QPageLayout& page, const std::string& title,
+                    const std::string& path, ReportResult& result, std::string& error);

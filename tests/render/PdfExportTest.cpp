@@ -1,16 +1,17 @@
 // The PDF files of labels and reports: a label's page is the label at true size, a long report runs
 // over several pages with the text of every page, and a file that cannot be written is an error.
 
-#include "ui/PdfExport.h"
+#include "render/PdfExport.h"
 #include "labels/CEtiqueta.h"
 #include "labels/CEtiquetaCabina.h"
 #include "labels/CEtiquetaCoordinador.h"
 #include "labels/LabelCatalogue.h"
 #include "model/JobConfig.h"
+#include "render/QtReportSink.h"
+#include "render/ReportPrinting.h"
 #include "report/ConfigReport.h"
-#include "ui/QtReportSink.h"
 
-#include "ViewTestSupport.h"
+#include "labels/LabelJobFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,6 @@
 #include <vector>
 
 namespace {
-
-using view_test::Definition;
 
 QByteArray ReadAll(const QString& path)
 {
@@ -83,10 +82,10 @@ TEST_F(PdfExportTest, LabelPageIsTheLabelAtTrueSize)
         // Wider than high: the page must not be turned into a portrait one.
         {{LabelChoice::Kind::Coordinator, 0}, 2, 160.0, 25.0},
     };
-    auto job = BuildJobTree(Edition::HV, Definition(Edition::HV));
+    auto job = BuildJobTree(Edition::HV, LabelDefinition(Edition::HV));
     for (const Case& c : cases) {
         std::unique_ptr<CEtiqueta> label =
-            CreateLabel(c.choice, c.model, Edition::HV, Definition(Edition::HV));
+            CreateLabel(c.choice, c.model, Edition::HV, LabelDefinition(Edition::HV));
         label->Refresh(*job);
         const std::string path = PathOf("label.pdf");
         std::string error;
@@ -101,12 +100,12 @@ TEST_F(PdfExportTest, LabelPageIsTheLabelAtTrueSize)
 
 TEST_F(PdfExportTest, LongReportRunsOverSeveralPages)
 {
-    auto job = BuildJobTree(Edition::HV, Definition(Edition::HV));
-    ConfigReport report(*job, Definition(Edition::HV), Edition::HV, 1, "hoy");
+    auto job = BuildJobTree(Edition::HV, LabelDefinition(Edition::HV));
+    ConfigReport report(*job, LabelDefinition(Edition::HV), Edition::HV, 1, "hoy");
     const std::string path = PathOf("report.pdf");
     ReportResult result;
     std::string error;
-    ASSERT_TRUE(WriteReportPdf(report, "Cabina 1", path, result, error)) << error;
+    ASSERT_TRUE(WriteReportPdf(report, ReportPageLayout(), "Cabina 1", path, result, error)) << error;
     EXPECT_TRUE(result.ok) << result.detail;
     const QByteArray pdf = ReadAll(QString::fromStdString(path));
     const auto boxes = MediaBoxes(pdf);
@@ -122,23 +121,23 @@ TEST_F(PdfExportTest, ShortReportIsOnePage)
     sink.AppendText("Una línea\n");
     const std::string path = PathOf("short.pdf");
     std::string error;
-    ASSERT_TRUE(WriteReportPdf(document, "corto", path, error)) << error;
+    ASSERT_TRUE(WriteReportPdf(document, ReportPageLayout(), "corto", path, error)) << error;
     EXPECT_EQ(1u, MediaBoxes(ReadAll(QString::fromStdString(path))).size());
 }
 
 TEST_F(PdfExportTest, UnwritablePathIsAnError)
 {
     const std::string path = PathOf("missing-folder/label.pdf");
-    auto job = BuildJobTree(Edition::HV, Definition(Edition::HV));
+    auto job = BuildJobTree(Edition::HV, LabelDefinition(Edition::HV));
     std::unique_ptr<CEtiqueta> label =
-        CreateLabel({LabelChoice::Kind::Coordinator, 0}, 2, Edition::HV, Definition(Edition::HV));
+        CreateLabel({LabelChoice::Kind::Coordinator, 0}, 2, Edition::HV, LabelDefinition(Edition::HV));
     std::string error;
     EXPECT_FALSE(WriteLabelPdf(*label, label->GetWidth(), label->GetHeight(), path, error));
     EXPECT_NE(std::string::npos, error.find(path));
 
     QTextDocument document;
     error.clear();
-    EXPECT_FALSE(WriteReportPdf(document, "x", path, error));
+    EXPECT_FALSE(WriteReportPdf(document, ReportPageLayout(), "x", path, error));
     EXPECT_NE(std::string::npos, error.find(path));
 }
 
@@ -186,7 +185,11 @@ TEST_F(PdfExportTest, CommandLineWritesTheSamePdfsWithoutADisplay)
     const QString report = QString::fromStdString(PathOf("cabina1-informe.pdf"));
     const CtlRun reportRun = RunCtl({"report", "--equipment", "1", "--format", "pdf", "-o", report, job});
     ASSERT_EQ(0, reportRun.exitCode) << reportRun.err.toStdString();
-    EXPECT_GE(MediaBoxes(ReadAll(report)).size(), 3u);
+    const auto reportBoxes = MediaBoxes(ReadAll(report));
+    ASSERT_GE(reportBoxes.size(), 3u);
+    // No printer to ask on the command line: A4.
+    EXPECT_NEAR(210.0, PointsToMillimetres(reportBoxes[0].first), 0.36);
+    EXPECT_NEAR(297.0, PointsToMillimetres(reportBoxes[0].second), 0.36);
 
     // A PDF goes to a file, never to standard output; an unwritable one is an error.
     EXPECT_EQ(2, RunCtl({"report", "--equipment", "1", "--format", "pdf", job}).exitCode);

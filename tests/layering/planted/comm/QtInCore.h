@@ -1,0 +1,4 @@
+#pragma once
+
+// Planted: a core folder includes a Qt header.
+#include <QObject>

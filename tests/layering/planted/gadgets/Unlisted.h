@@ -1,0 +1,3 @@
+#pragma once
+
+// Planted: a folder that the layering file does not name.

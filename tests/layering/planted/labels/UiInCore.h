@@ -1,0 +1,4 @@
+#pragma once
+
+// Planted: a core folder includes the desktop front end.
+#include "ui/CMainFrame.h"

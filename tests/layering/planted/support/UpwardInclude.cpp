@@ -1,0 +1,3 @@
+// Planted: the lowest layer includes the model above it.
+#include "model/ConfigTree.h"
+#include "support/Edition.h"
