@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sheet/SheetPageKind.h"
+#include "ui/sheet/SheetContext.h"
+
+#include <memory>
+
+class CSheetPage;
+class QWidget;
+
+/// Makes the page of `kind` for the sheet (`context.car` names the car of a car page). Pages whose tables
+/// come with a later version show a plain note saying so.
+std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext context, QWidget* parent);
