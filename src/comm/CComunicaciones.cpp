@@ -411,7 +411,7 @@ void CComunicaciones::Terminar(CommandResult result)
 void CComunicaciones::Fail(std::exception_ptr error)
 {
     if (!m_error) {
-        m_error = error;
+        m_error = std::move(error);
     }
     if (!m_running) {
         return; // the run has been ended already; the public operation throws it on

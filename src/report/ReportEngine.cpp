@@ -271,7 +271,7 @@ void ReportEngine::FillField(std::string_view line, Run& run, ReportSink& sink)
         sink.AppendFieldValue(m_formatter.FormatFieldValue(field), ReportValueFormatter::Emphasis(field));
     }
 
-    run.remaining.erase(0, static_cast<size_t>(field.byteColumn + field.width));
+    run.remaining.erase(0, static_cast<size_t>(field.byteColumn) + static_cast<size_t>(field.width));
     if (!HasField(run.remaining)) {
         Write(sink, run.remaining + "\n");
         MoveToTemplateLine(run, run.templateIndex + 1);

@@ -194,7 +194,7 @@ void CZoomView::keyPressEvent(QKeyEvent* event)
     const std::optional<ZoomModel::ScrollKey> key = ScrollKeyOf(event->key());
     if (!key || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
         // Not a scrolling key: the usual handling (the scroll area's own would scroll a second time).
-        QWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call): see above
         return;
     }
     m_model->HandleKey(*key);
