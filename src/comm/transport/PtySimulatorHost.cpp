@@ -177,12 +177,6 @@ void PtySimulatorHost::Vanish()
     }
 }
 
-bool PtySimulatorHost::WaitEnded(int milliseconds)
-{
-    std::unique_lock<std::mutex> guard(m_lock);
-    return m_changed.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return m_ended; });
-}
-
 bool PtySimulatorHost::Running() const
 {
     std::lock_guard<std::mutex> guard(m_lock);

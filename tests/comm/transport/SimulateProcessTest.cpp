@@ -101,7 +101,7 @@ TEST_F(SimulateProcess, ServesAPseudoTerminalToASerialPort)
     EXPECT_EQ(reply[14], '3'); // plugged into car controller 3
     port.Close();
     port.Destroy();
-    EXPECT_TRUE(port.LastCloseClean());
+    EXPECT_FALSE(port.IsWorkerRunning());
 }
 
 TEST_F(SimulateProcess, AnswersAsAModemThenAsTheControllers)
