@@ -2,12 +2,12 @@
 
 #include "CtlTransportOptions.h"
 
+#include "comm/modem/TapiConstants.h"
+#include "comm/modem/TapiListener.h"
+#include "comm/modem/TapiTexts.h"
 #include "comm/transport/CComModem.h"
 #include "comm/transport/CComSerial.h"
 #include "comm/transport/EventWait.h"
-#include "comm/transport/TapiConstants.h"
-#include "comm/transport/TapiListener.h"
-#include "comm/transport/TapiTexts.h"
 #include "comm/transport/Telephony.h"
 #include "support/TV_BaseExc.h"
 

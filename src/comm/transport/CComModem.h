@@ -1,9 +1,9 @@
 #pragma once
 
+#include "comm/modem/ModemCapabilities.h"
+#include "comm/modem/ModemLine.h"
+#include "comm/modem/TapiListener.h"
 #include "comm/transport/CComBase.h"
-#include "comm/transport/ModemCapabilities.h"
-#include "comm/transport/ModemLine.h"
-#include "comm/transport/TapiListener.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "comm/transport/ModemWorker.h"
 
-#include "comm/transport/AtResult.h"
+#include "comm/modem/AtResult.h"
+#include "comm/modem/TapiConstants.h"
 #include "comm/transport/LineDump.h"
-#include "comm/transport/TapiConstants.h"
 #include "support/TV_Log.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "comm/transport/AtLineSplitter.h"
+#include "comm/modem/AtLineSplitter.h"
+#include "comm/modem/ModemLine.h"
 #include "comm/transport/ComWorker.h"
-#include "comm/transport/ModemLine.h"
 
 #include <cstdint>
 #include <string>

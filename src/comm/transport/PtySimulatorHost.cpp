@@ -1,6 +1,6 @@
 #include "comm/transport/PtySimulatorHost.h"
 
-#include "comm/transport/HayesModemEmulator.h"
+#include "comm/modem/HayesModemEmulator.h"
 #include "support/SystemError.h"
 #include "support/TV_Log.h"
 #include "support/TV_StringExc.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comm/transport/AtCallEvent.h"
-#include "comm/transport/ModemCapabilities.h"
+#include "comm/modem/AtCallEvent.h"
+#include "comm/modem/ModemCapabilities.h"
 
 #include <QPointer>
 

@@ -1,12 +1,12 @@
 #include "TransportTestSupport.h"
 
 #include "comm/ControllerSimulator.h"
+#include "comm/modem/HayesModemEmulator.h"
+#include "comm/modem/TapiConstants.h"
+#include "comm/modem/TapiListener.h"
+#include "comm/modem/TapiTexts.h"
 #include "comm/transport/CComModem.h"
-#include "comm/transport/HayesModemEmulator.h"
 #include "comm/transport/PtySimulatorHost.h"
-#include "comm/transport/TapiConstants.h"
-#include "comm/transport/TapiListener.h"
-#include "comm/transport/TapiTexts.h"
 #include "comm/transport/Telephony.h"
 #include "support/TV_BaseExc.h"
 
