@@ -80,7 +80,8 @@ bool ConsoleCommandHost::RunLoopUntilEnded()
     // stops as soon as anything wakes it.
     QTimer idle;
     idle.setSingleShot(true);
-    idle.setInterval(static_cast<int>(kIdleLimit.count()));
+    idle.setTimerType(Qt::PreciseTimer);
+    idle.setInterval(static_cast<int>(m_idleLimit.count()));
     bool gaveUp = false;
     QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
         gaveUp = true;

@@ -29,6 +29,9 @@ public:
     int RunModal(CommandRun& command) override;
     void EndModal(int result) override;
 
+    /// Gives RunModal another idle limit than kIdleLimit.
+    void SetIdleLimit(std::chrono::milliseconds limit) { m_idleLimit = limit; }
+
     /// Message boxes shown since the host was made (the tool prints a result's message itself only when
     /// the command showed none).
     int MessagesShown() const { return m_messages; }
@@ -36,12 +39,13 @@ public:
 private:
     /// Writes `text` as one or more lines, the carriage returns of the boxes' texts dropped.
     void Print(const std::string& text);
-    /// Runs the event loop until the command ends (true) or the loop has waited kIdleLimit for nothing.
+    /// Runs the event loop until the command ends (true) or the loop has waited the idle limit for nothing.
     bool RunLoopUntilEnded();
 
     bool m_yes;
     std::optional<int> m_code;
     std::FILE* m_out;
+    std::chrono::milliseconds m_idleLimit = kIdleLimit;
     /// The loop of RunModal while it runs.
     QEventLoop* m_loop = nullptr;
     bool m_ended = false;
