@@ -6,6 +6,7 @@
 #include "support/TV_BaseExc.h"
 #include "support/TV_Log.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -49,9 +50,14 @@ void CComBase::Create()
     thread->setObjectName(QStringLiteral("vtx73-com"));
     worker->moveToThread(thread.get());
     QObject::connect(worker.get(), &ComWorker::BytesRead, m_events.get(),
-                     [this](const QByteArray& bytes, quint64 session) { OnBytesRead(bytes, session); });
-    QObject::connect(worker.get(), &ComWorker::Failed, m_events.get(),
-                     [this](const QString& text) { ReportCommunicationError(text.toStdString()); });
+                     [this](const QByteArray& bytes, quint64 session) {
+                         HandoffAcquire(&m_state);
+                         OnBytesRead(bytes, session);
+                     });
+    QObject::connect(worker.get(), &ComWorker::Failed, m_events.get(), [this](const QString& text) {
+        HandoffAcquire(&m_state);
+        ReportCommunicationError(text.toStdString());
+    });
     ConnectWorker(*worker);
     thread->start();
     m_worker = worker.release();
@@ -71,18 +77,17 @@ void CComBase::Destroy()
     // The worker closes the device and goes, on its own thread; then the thread ends.
     ComWorker* worker = m_worker;
     m_worker = nullptr;
-    QMetaObject::invokeMethod(
-        worker,
-        [worker] {
-            worker->Shutdown();
-            delete worker;
-            QThread::currentThread()->quit();
-        },
-        Qt::QueuedConnection);
+    PostCall(worker, [worker] {
+        worker->Shutdown();
+        delete worker;
+        HandoffRelease(worker); // what the worker did is over before its owner goes on
+        QThread::currentThread()->quit();
+    });
     if (!m_thread->wait(QDeadlineTimer(kWorkerCallTimeoutMs))) {
         TV_Log(kLogError, "CComBase::Destroy - El thread de comunicaciones no termina (%s)", m_name.c_str());
         m_thread->wait();
     }
+    HandoffAcquire(worker);
     m_thread.reset();
     TV_Log(kLogGeneral, "CComBase::Run - SALGO");
 }
@@ -120,8 +125,14 @@ void CComBase::PostToWorker(std::function<void(ComWorker&)> call)
         return;
     }
     ComWorker* worker = m_worker;
-    QMetaObject::invokeMethod(
-        worker, [worker, call = std::move(call)] { call(*worker); }, Qt::QueuedConnection);
+    PostCall(worker, [worker, call = std::move(call)] { worker->Guarded([&] { call(*worker); }); });
+}
+
+void CComBase::PostCall(ComWorker* worker, std::function<void()> call)
+{
+    auto* event = new WorkerCall(std::move(call));
+    HandoffRelease(event);
+    QCoreApplication::postEvent(worker, event);
 }
 
 void CComBase::AttachData(bool attached)

@@ -2,10 +2,10 @@
 
 #include "comm/Port.h"
 #include "comm/transport/ComWorker.h"
+#include "comm/transport/QueuedHandoff.h"
 #include "support/TV_StringExc.h"
 
 #include <QByteArray>
-#include <QMetaObject>
 
 #include <chrono>
 #include <cstddef>
@@ -90,11 +90,16 @@ protected:
     /// `call` is thrown here. Throws TV_StringExc when there is no worker or it does not answer.
     template <class Result> Result CallOnWorker(std::function<Result(ComWorker&)> call);
 
+    /// Posts `call` to run on the thread of `worker` (a WorkerCall).
+    static void PostCall(ComWorker* worker, std::function<void()> call);
+
     /// Whether received bytes belong to the transport (a modem line only while its call is handed over);
     /// bytes gathered and not yet delivered are dropped when they stop belonging to it.
     void AttachData(bool attached);
 
     void SetName(std::string name) { m_name = std::move(name); }
+    /// What the worker shares with this side (also the token of the worker's signals, see QueuedHandoff.h).
+    const WorkerState& State() const { return m_state; }
     /// The object on the user-interface thread that the worker's signals are delivered to.
     QObject* Context() const;
     /// Runs `work` on the user-interface thread later, through the transport's EventQueue.
@@ -133,16 +138,13 @@ template <class Result> Result CComBase::CallOnWorker(std::function<Result(ComWo
     auto promise = std::make_shared<std::promise<Result>>();
     std::future<Result> future = promise->get_future();
     ComWorker* worker = m_worker;
-    QMetaObject::invokeMethod(
-        worker,
-        [worker, promise, call = std::move(call)] {
-            try {
-                promise->set_value(call(*worker));
-            } catch (...) {
-                promise->set_exception(std::current_exception());
-            }
-        },
-        Qt::QueuedConnection);
+    PostCall(worker, [worker, promise, call = std::move(call)] {
+        try {
+            promise->set_value(call(*worker));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
     if (future.wait_for(std::chrono::milliseconds(kWorkerCallTimeoutMs)) != std::future_status::ready) {
         throw TV_StringExc("CComBase - El thread de comunicaciones no responde (" + m_name + ")");
     }

@@ -64,14 +64,25 @@ std::unique_ptr<ComWorker> CComModem::MakeWorker(WorkerState& state)
 void CComModem::ConnectWorker(ComWorker& worker)
 {
     auto& modem = static_cast<ModemWorker&>(worker);
-    QObject::connect(&modem, &ModemWorker::LineText, Context(),
-                     [this](const QByteArray& line) { OnLineText(line.toStdString()); });
+    const void* token = &State();
+    QObject::connect(&modem, &ModemWorker::LineText, Context(), [this, token](const QByteArray& line) {
+        HandoffAcquire(token);
+        OnLineText(line.toStdString());
+    });
     QObject::connect(&modem, &ModemWorker::LineWritten, Context(),
-                     [this](quint64 request, bool written) { OnLineWritten(request, written); });
-    QObject::connect(&modem, &ModemWorker::EscapeNotNeeded, Context(),
-                     [this](quint64 request) { OnEscapeNotNeeded(request); });
+                     [this, token](quint64 request, bool written) {
+                         HandoffAcquire(token);
+                         OnLineWritten(request, written);
+                     });
+    QObject::connect(&modem, &ModemWorker::EscapeNotNeeded, Context(), [this, token](quint64 request) {
+        HandoffAcquire(token);
+        OnEscapeNotNeeded(request);
+    });
     QObject::connect(&modem, &ModemWorker::LineLost, Context(),
-                     [this](quint32 mode, const QString& text) { OnLineLost(mode, text.toStdString()); });
+                     [this, token](quint32 mode, const QString& text) {
+                         HandoffAcquire(token);
+                         OnLineLost(mode, text.toStdString());
+                     });
 }
 
 void CComModem::Create()

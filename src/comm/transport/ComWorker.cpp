@@ -1,5 +1,7 @@
 #include "comm/transport/ComWorker.h"
 
+#include "comm/transport/QueuedHandoff.h"
+
 #include "support/TV_BaseExc.h"
 #include "support/TV_Log.h"
 #include "support/TV_StringFormatExc.h"
@@ -28,6 +30,22 @@ bool ComWorker::ApplyLineSettings(QSerialPort& port, int stopBits)
            port.setParity(QSerialPort::NoParity) &&
            port.setStopBits(stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
            port.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+QEvent::Type WorkerCall::EventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+bool ComWorker::event(QEvent* event)
+{
+    HandoffAcquire(event); // before the event is read at all
+    if (event->type() == WorkerCall::EventType()) {
+        static_cast<WorkerCall*>(event)->Run();
+        return true;
+    }
+    return QObject::event(event);
 }
 
 ComWorker::ComWorker(WorkerState& state, std::string name) : m_state(state), m_name(std::move(name)) {}
@@ -78,26 +96,24 @@ void ComWorker::OnClose()
 
 void ComWorker::OnWrite(const QByteArray& bytes)
 {
-    Guarded([&] {
-        if (m_session == 0) {
-            TV_Log(kLogGeneral, "CComBase::OnSendData - Puerto cerrado, se descarta (%lld)",
-                   static_cast<long long>(bytes.size()));
-            return;
-        }
-        if (!PortOpen()) {
-            throw TV_StringFormatExc("CComBase::OnSendData - Puerto no inicializado");
-        }
-        if (!MayWrite()) {
-            TV_Log(kLogGeneral, "CComBase::OnSendData - Línea sin conexión, se descarta (%lld)",
-                   static_cast<long long>(bytes.size()));
-            return;
-        }
-        std::string problem;
-        if (!WriteBytes(bytes.constData(), bytes.size(), problem)) {
-            throw TV_StringFormatExc("CComBase::OnSendData - %s", problem.c_str());
-        }
-        TV_Log(kLogGeneral, "CComBase::OnSendData - Enviado (%lld)", static_cast<long long>(bytes.size()));
-    });
+    if (m_session == 0) {
+        TV_Log(kLogGeneral, "CComBase::OnSendData - Puerto cerrado, se descarta (%lld)",
+               static_cast<long long>(bytes.size()));
+        return;
+    }
+    if (!PortOpen()) {
+        throw TV_StringFormatExc("CComBase::OnSendData - Puerto no inicializado");
+    }
+    if (!MayWrite()) {
+        TV_Log(kLogGeneral, "CComBase::OnSendData - Línea sin conexión, se descarta (%lld)",
+               static_cast<long long>(bytes.size()));
+        return;
+    }
+    std::string problem;
+    if (!WriteBytes(bytes.constData(), bytes.size(), problem)) {
+        throw TV_StringFormatExc("CComBase::OnSendData - %s", problem.c_str());
+    }
+    TV_Log(kLogGeneral, "CComBase::OnSendData - Enviado (%lld)", static_cast<long long>(bytes.size()));
 }
 
 void ComWorker::FlushOutput()
@@ -268,6 +284,7 @@ void ComWorker::Emit(const uint8_t* bytes, size_t length)
     if (m_session == 0 || length == 0) {
         return;
     }
+    HandoffRelease(&m_state);
     emit BytesRead(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length)),
                    m_session);
 }
@@ -350,5 +367,6 @@ void ComWorker::Fail(const std::string& text)
         return; // no command runs: nobody to tell
     }
     OnClose();
+    HandoffRelease(&m_state);
     emit Failed(QString::fromStdString(text));
 }

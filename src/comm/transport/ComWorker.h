@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QEvent>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 /// What the owner of a worker may read of it from the user-interface thread, for diagnosis and tests.
 /// The owner keeps it; the worker only writes it.
@@ -18,6 +20,20 @@ struct WorkerState
     std::atomic<bool> deviceOpen{false};
     /// Bytes read off the device so far.
     std::atomic<uint64_t> bytesRead{0};
+};
+
+/// A call for the thread of a worker, posted to it as an event: Qt runs it there, in the order of the
+/// posts, and deletes it there. (A plain event rather than a queued functor: its whole life is then
+/// ordered by the handoff marks of QueuedHandoff.h, which a sanitizer build can follow.)
+class WorkerCall : public QEvent
+{
+public:
+    explicit WorkerCall(std::function<void()> call) : QEvent(EventType()), m_call(std::move(call)) {}
+    static QEvent::Type EventType();
+    void Run() { m_call(); }
+
+private:
+    std::function<void()> m_call;
 };
 
 /// The worker side of a transport: a QObject that lives on the transport's QThread and owns the
@@ -67,6 +83,10 @@ public:
     /// Writes `bytes` to the device; dropped while no session runs.
     void OnWrite(const QByteArray& bytes);
 
+    /// Runs `work` (a queued call of the owner), taking a TV_BaseExc or std::exception it throws to the
+    /// error path (see the class comment).
+    void Guarded(const std::function<void()>& work);
+
     /// Opens the serial device `name` with the line settings and `stopBits` (1 or 2), discarding what
     /// waited in it. Does nothing when it is open already.
     DeviceResult OpenSerialDevice(const std::string& name, int stopBits);
@@ -85,6 +105,8 @@ signals:
     void Failed(const QString& text);
 
 protected:
+    /// Runs the WorkerCall events.
+    bool event(QEvent* event) override;
     /// Bytes that came off the device. Here: emitted for the owner.
     virtual void OnBytes(const uint8_t* bytes, size_t length);
     /// The device failed (it went away, or reading or writing failed). Here: the device is closed and the
@@ -114,8 +136,6 @@ protected:
     bool DeviceGone() const;
     /// Writes bytes to the device; false with the reason when the port refuses them.
     bool WriteBytes(const char* bytes, qint64 length, std::string& problem);
-    /// Runs `work`, taking a TV_BaseExc or std::exception it throws to Fail.
-    void Guarded(const std::function<void()>& work);
 
     QSerialPort* Port() const { return m_port; }
     bool PortOpen() const { return m_port != nullptr && m_port->isOpen(); }

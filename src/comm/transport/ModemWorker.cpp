@@ -3,6 +3,7 @@
 #include "comm/modem/AtResult.h"
 #include "comm/modem/TapiConstants.h"
 #include "comm/transport/LineDump.h"
+#include "comm/transport/QueuedHandoff.h"
 #include "support/TV_Log.h"
 
 #include <QFile>
@@ -116,6 +117,7 @@ void ModemWorker::WriteCommand(uint64_t request, const std::string& command)
             TV_Log(kLogError, "CComModem::WriteCommand - %s", problem.c_str());
         }
     }
+    HandoffRelease(&State());
     emit LineWritten(request, written);
 }
 
@@ -133,6 +135,7 @@ void ModemWorker::WriteRaw(const std::string& bytes)
 void ModemWorker::Escape(uint64_t request, int guardMs)
 {
     if (!PortOpen() || m_mode != Mode::Data) {
+        HandoffRelease(&State());
         emit EscapeNotNeeded(request);
         return;
     }
@@ -303,12 +306,14 @@ void ModemWorker::PollCarrier()
     }
     TV_Log(kLogGeneral, "CComModem - Se perdió la portadora (DCD)");
     LeaveData();
+    HandoffRelease(&State());
     emit LineLost(kDisconnectNormal, QStringLiteral("Se perdió la portadora"));
 }
 
 void ModemWorker::SendLine(const std::string& line)
 {
     TV_Log(kLogInfo1, "RECV: %s", line.c_str());
+    HandoffRelease(&State());
     emit LineText(QByteArray::fromStdString(line));
 }
 
@@ -319,5 +324,6 @@ void ModemWorker::OnDeviceFailure(const std::string& text)
     }
     TV_Log(kLogError, "CComBase::Run - %s", text.c_str());
     CloseLine();
+    HandoffRelease(&State());
     emit LineLost(kDisconnectUnavailable, QString::fromStdString(text));
 }
