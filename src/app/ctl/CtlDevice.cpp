@@ -81,7 +81,7 @@ struct DeviceOptions
     std::string output;
 };
 
-/// One device command's surroundings: the console loop and host, the command layer and the line.
+/// One device command's surroundings: Qt's loop and the console host, the command layer and the line.
 class DeviceSession
 {
 public:
