@@ -9,8 +9,8 @@ inline constexpr TimerId kNoTimer = 0;
 
 /// "Run this later on the user-interface thread", and timers. The transports hand received bytes to the
 /// packet layer through it, and the device commands arm their reply timer with it, so that neither ever
-/// runs inside the call that caused it. Qt's event loop implements it in the programs; ManualEventQueue
-/// in the tests and on the console, with a clock that only moves when asked.
+/// runs inside the call that caused it. Qt's event loop implements it in both programs; ManualEventQueue
+/// in the tests, with a clock that only moves when asked.
 ///
 /// Work and timer callbacks always run on the user-interface thread, one at a time, outside every call
 /// of this interface. Post may be called from any thread; the timer operations only from the

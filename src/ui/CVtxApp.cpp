@@ -1,6 +1,7 @@
 #include "ui/CVtxApp.h"
 
 #include "comm/CComunicaciones.h"
+#include "comm/transport/QtEventQueue.h"
 #include "document/CommandLine.h"
 #include "document/Settings.h"
 #include "model/ProgramDefinition.h"
@@ -13,7 +14,6 @@
 #include "ui/EditionDialog.h"
 #include "ui/QSettingsStore.h"
 #include "ui/QtCommandHost.h"
-#include "ui/QtEventQueue.h"
 #include "ui/UiText.h"
 
 #include <QCoreApplication>

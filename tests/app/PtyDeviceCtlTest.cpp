@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,20 +19,26 @@
 namespace {
 
 /// `vtx73ctl simulate --pty` as a child process: its first output line is the pty's path; it ends when its
-/// standard input closes.
+/// standard input closes. Its standard error goes to `errPath` when given.
 class SimulatorProcess
 {
 public:
-    explicit SimulatorProcess(const std::vector<std::string>& options)
+    explicit SimulatorProcess(const std::vector<std::string>& options, const std::string& errPath = {})
     {
         int in[2], out[2];
-        if (::pipe(in) != 0 || ::pipe(out) != 0) {
+        // Close-on-exec: another child (a second simulator, a run of the tool) must not hold this one's
+        // input open, or closing it would not end this one.
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) {
             return;
         }
         m_pid = ::fork();
         if (m_pid == 0) {
             ::dup2(in[0], 0);
             ::dup2(out[1], 1);
+            if (!errPath.empty()) {
+                const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                ::dup2(err, 2);
+            }
             ::close(in[1]);
             ::close(out[0]);
             std::vector<std::string> words = {std::string(VTX73_BIN_DIR) + "/vtx73ctl", "simulate", "--pty"};
@@ -50,10 +58,17 @@ public:
         m_path = ReadLine(std::chrono::seconds(20));
     }
 
-    ~SimulatorProcess()
+    SimulatorProcess(const SimulatorProcess&) = delete;
+    SimulatorProcess& operator=(const SimulatorProcess&) = delete;
+
+    ~SimulatorProcess() { Stop(); }
+
+    /// Closes its input and waits for it to end (killed after five seconds).
+    void Stop()
     {
         if (m_stdin >= 0) {
             ::close(m_stdin); // the simulator ends when its input closes
+            m_stdin = -1;
         }
         if (m_pid > 0) {
             for (int i = 0; i < 200; ++i) {
@@ -70,6 +85,7 @@ public:
         }
         if (m_stdout >= 0) {
             ::close(m_stdout);
+            m_stdout = -1;
         }
     }
 
@@ -159,10 +175,66 @@ class PtyPortCtlTest : public CtlTest
 
 TEST_F(PtyPortCtlTest, OpeningAPortThatDoesNotExistNamesIt)
 {
-    CtlResult result = Run({"info", "--port", "/dev/vtx73-no-such-port", "--equipment", "1", "--code", "1234"});
+    CtlResult result =
+        Run({"info", "--port", "/dev/vtx73-no-such-port", "--equipment", "1", "--code", "1234"});
     EXPECT_NE(result.exitCode, 0);
     EXPECT_NE(result.err.find("No se pudo abrir el puerto"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("/dev/vtx73-no-such-port"), std::string::npos) << result.err;
+}
+
+class PtySilentControllerCtlTest : public CtlTest
+{
+protected:
+    /// Runs vtx73ctl with `arguments` as a child process, its standard error to `errPath`; returns its
+    /// exit code. Safe to call from several threads at once.
+    static int RunTo(const std::vector<std::string>& arguments, const std::string& errPath)
+    {
+        const std::string command = ShellQuote(std::string(VTX73_BIN_DIR) + "/vtx73ctl") + " " +
+                                    QuotedArguments(arguments) + " </dev/null >/dev/null 2>" +
+                                    ShellQuote(errPath);
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+// A controller that never answers gets the request once and then once per retry, the last one included:
+// the request sent just before the command gives up must still go out before the line closes. The runs
+// go side by side (each lasts the whole reply time of five attempts), every one over its own pty.
+TEST_F(PtySilentControllerCtlTest, ANeverAnsweringControllerGetsTheRequestFiveTimesInEveryRun)
+{
+    constexpr int kRuns = 20;
+    std::vector<std::unique_ptr<SimulatorProcess>> simulators;
+    for (int run = 0; run < kRuns; ++run) {
+        simulators.push_back(
+            std::make_unique<SimulatorProcess>(std::vector<std::string>{"--faults", "silent", "--trace"},
+                                               Path("simulate" + std::to_string(run))));
+        ASSERT_EQ(simulators.back()->PtyPath().rfind("/dev/", 0), 0u)
+            << "simulate --pty printed no device path";
+    }
+    std::vector<int> exitCodes(kRuns, -1);
+    std::vector<std::thread> runs;
+    for (int run = 0; run < kRuns; ++run) {
+        runs.emplace_back([&, run] {
+            exitCodes[run] =
+                RunTo({"info", "--port", simulators[run]->PtyPath(), "--equipment", "1", "--code", "1234"},
+                      Path("info" + std::to_string(run)));
+        });
+    }
+    for (std::thread& run : runs) {
+        run.join();
+    }
+    int fiveTimes = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        simulators[run]->Stop(); // the summary is written as it ends
+        const std::string info = ReadWholeFile(Path("info" + std::to_string(run)));
+        EXPECT_NE(exitCodes[run], 0) << info;
+        EXPECT_NE(info.find("Tiempo de espera"), std::string::npos) << info;
+        const std::string trace = ReadWholeFile(Path("simulate" + std::to_string(run)));
+        const bool five = trace.find("simulate: 5 frames,") != std::string::npos;
+        fiveTimes += five ? 1 : 0;
+        EXPECT_TRUE(five) << "run " << run << ":\n" << trace;
+    }
+    EXPECT_EQ(fiveTimes, kRuns);
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 #include "comm/ControllerSimulator.h"
 #include "comm/LoopbackPort.h"
 #include "comm/SimulatedController.h"
+#include "comm/transport/QtEventQueue.h"
 #include "model/ConfigText.h"
 #include "ui/CChildFrame.h"
 #include "ui/CPaneStatusBar.h"
 #include "ui/QtCommandHost.h"
-#include "ui/QtEventQueue.h"
 
 #include <QComboBox>
 #include <QInputDialog>

@@ -2,6 +2,7 @@
 
 #include "comm/CComunicaciones.h"
 #include "comm/FakePort.h"
+#include "comm/transport/QtEventQueue.h"
 #include "support/StringTable.h"
 #include "ui/CChildFrame.h"
 #include "ui/CPaneStatusBar.h"
@@ -11,7 +12,6 @@
 #include "ui/ControllerModelDialog.h"
 #include "ui/DebugView.h"
 #include "ui/QtCommandHost.h"
-#include "ui/QtEventQueue.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "UiTestSupport.h"
 
+#include "comm/transport/QtEventQueue.h"
 #include "ui/CPaneStatusBar.h"
 #include "ui/CommandTable.h"
 #include "ui/Icons.h"
-#include "ui/QtEventQueue.h"
 #include "ui/RecentFileList.h"
 #include "ui/UiText.h"
 

@@ -1,11 +1,14 @@
 #include "ConsoleCommandHost.h"
 
-#include "ConsoleEventQueue.h"
 #include "comm/CommandResult.h"
 
-ConsoleCommandHost::ConsoleCommandHost(ConsoleEventQueue& queue, bool yes, std::optional<int> code,
-                                       std::FILE* out)
-    : m_queue(queue), m_yes(yes), m_code(code), m_out(out)
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+ConsoleCommandHost::ConsoleCommandHost(bool yes, std::optional<int> code, std::FILE* out)
+    : m_yes(yes), m_code(code), m_out(out)
 {
 }
 
@@ -51,7 +54,7 @@ int ConsoleCommandHost::RunModal(CommandRun& command)
     m_ended = false;
     m_result = 0;
     command.Begin();
-    if (!m_queue.RunUntil([this] { return m_ended; }, kIdleLimit)) {
+    if (!m_ended && !RunLoopUntilEnded()) {
         // Nothing more can happen: end the command as the user would.
         command.Cancel();
         if (!m_ended) {
@@ -65,4 +68,42 @@ void ConsoleCommandHost::EndModal(int result)
 {
     m_ended = true;
     m_result = result;
+    if (m_loop != nullptr) {
+        m_loop->quit();
+    }
+}
+
+bool ConsoleCommandHost::RunLoopUntilEnded()
+{
+    QEventLoop loop;
+    // The idle guard runs only while the loop waits: it starts each time the loop is about to block and
+    // stops as soon as anything wakes it.
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setTimerType(Qt::PreciseTimer);
+    idle.setInterval(static_cast<int>(m_idleLimit.count()));
+    bool gaveUp = false;
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+        gaveUp = true;
+        loop.quit();
+    });
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread());
+    QMetaObject::Connection blocking, awake;
+    if (dispatcher != nullptr) {
+        blocking = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &idle,
+                                    [&idle] { idle.start(); });
+        awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &idle, [&idle] {
+            if (idle.isActive() && idle.remainingTime() > 0) {
+                idle.stop();
+            }
+        });
+    }
+    m_loop = &loop;
+    while (!m_ended && !gaveUp) {
+        loop.exec();
+    }
+    m_loop = nullptr;
+    QObject::disconnect(blocking);
+    QObject::disconnect(awake);
+    return m_ended;
 }

@@ -20,7 +20,6 @@
 // bad usage or a file that cannot be read or written.
 
 #include "ConsoleCommandHost.h"
-#include "ConsoleEventQueue.h"
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
 #include "CtlTransportOptions.h"
@@ -31,6 +30,7 @@
 #include "comm/JobDeviceAdapter.h"
 #include "comm/LoopbackPort.h"
 #include "comm/VersionInfo.h"
+#include "comm/transport/QtEventQueue.h"
 #include "document/JobDocument.h"
 #include "model/ConfigDiff.h"
 #include "model/ConfigInt.h"
@@ -80,14 +80,16 @@ struct DeviceOptions
     std::string output;
 };
 
-/// One device command's surroundings: the console loop and host, the command layer and the line.
+/// One device command's surroundings: Qt's loop and the console host, the command layer and the line.
 class DeviceSession
 {
 public:
     DeviceSession(CtlEnvironment& environment, const DeviceOptions& options)
-        : m_environment(environment), m_options(options),
-          m_host(m_queue, environment.Context().yes, options.code), m_com(m_queue, m_host)
+        : m_environment(environment), m_options(options), m_host(environment.Context().yes, options.code),
+          m_com(m_queue, m_host)
     {
+        // The command, its line and its timers run on Qt's event loop of this thread.
+        EnsureQtApplication();
         m_com.SetEdition(environment.GetEdition());
         m_com.SeleccionarControlador(options.equipment);
     }
@@ -99,7 +101,7 @@ public:
     {
         if (m_options.transport.Given()) {
             std::string error;
-            std::unique_ptr<Port> line = MakeTransport(m_options.transport, m_queue, error);
+            std::unique_ptr<Port> line = MakeTransport(m_options.transport, error);
             if (!line) {
                 m_environment.Fail(kExitNegative, error);
                 return false;
@@ -173,7 +175,7 @@ public:
 private:
     CtlEnvironment& m_environment;
     const DeviceOptions& m_options;
-    ConsoleEventQueue m_queue;
+    QtEventQueue m_queue;
     ConsoleCommandHost m_host;
     CComunicaciones m_com;
 };

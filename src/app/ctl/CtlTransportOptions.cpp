@@ -2,13 +2,12 @@
 
 #include "CtlTransportOptions.h"
 
-#include "ConsoleEventQueue.h"
-
+#include "comm/modem/TapiConstants.h"
+#include "comm/modem/TapiListener.h"
+#include "comm/modem/TapiTexts.h"
 #include "comm/transport/CComModem.h"
 #include "comm/transport/CComSerial.h"
-#include "comm/transport/TapiConstants.h"
-#include "comm/transport/TapiListener.h"
-#include "comm/transport/TapiTexts.h"
+#include "comm/transport/EventWait.h"
 #include "comm/transport/Telephony.h"
 #include "support/TV_BaseExc.h"
 
@@ -38,18 +37,6 @@ void PrintLine(const std::string& text)
         }
     }
     std::fprintf(stderr, "%s\n", line.c_str());
-}
-
-/// Runs the console's loop for the telephony layer's waits.
-Telephony::Pump ConsolePump(ConsoleEventQueue& queue)
-{
-    return [&queue](const std::function<bool()>& done, int milliseconds) {
-        bool expired = false;
-        const TimerId timer = queue.StartTimer(milliseconds, [&expired] { expired = true; });
-        queue.RunUntil([&] { return done() || expired; });
-        queue.StopTimer(timer);
-        return done();
-    };
 }
 
 /// Follows the call being dialled, as the dialling dialog does, writing its progress.
@@ -111,8 +98,7 @@ void AddTransportOptions(CLI::App& sub, TransportOptions& options)
     number->needs(modem);
 }
 
-std::unique_ptr<Port> MakeTransport(const TransportOptions& options, ConsoleEventQueue& queue,
-                                    std::string& error)
+std::unique_ptr<Port> MakeTransport(const TransportOptions& options, std::string& error)
 {
     EnsureQtApplication();
     const auto showError = [](const std::string& message) { PrintLine(message); };
@@ -120,7 +106,6 @@ std::unique_ptr<Port> MakeTransport(const TransportOptions& options, ConsoleEven
         std::unique_ptr<CComSerial> serial =
             IsNumber(options.port) ? std::make_unique<CComSerial>(std::stoi(options.port), options.stopBits)
                                    : std::make_unique<CComSerial>(options.port, options.stopBits);
-        serial->SetEventQueue(&queue);
         serial->SetErrorHandler(showError);
         return serial;
     }
@@ -129,7 +114,6 @@ std::unique_ptr<Port> MakeTransport(const TransportOptions& options, ConsoleEven
         return nullptr;
     }
     Telephony& telephony = Telephony::Instance();
-    telephony.SetPump(ConsolePump(queue));
     std::unique_ptr<CComModem> modem;
     if (IsNumber(options.modem)) {
         if (!telephony.IsUp()) {
@@ -139,7 +123,6 @@ std::unique_ptr<Port> MakeTransport(const TransportOptions& options, ConsoleEven
     } else {
         modem = std::make_unique<CComModem>(options.modem, options.number);
     }
-    modem->SetEventQueue(&queue);
     modem->SetErrorHandler(showError);
     DialWatch watch(modem->Number());
     try {
@@ -147,7 +130,7 @@ std::unique_ptr<Port> MakeTransport(const TransportOptions& options, ConsoleEven
         telephony.Register(&watch);
         modem->Marcar();
         // The modem reports the outcome itself; the bound is for one that never does.
-        ConsolePump(queue)([&] { return watch.connected || watch.ended; }, telephony.Times().connectMs);
+        PumpUntil([&] { return watch.connected || watch.ended; }, telephony.Times().connectMs);
     } catch (const TV_BaseExc& e) {
         telephony.Unregister(&watch);
         error = e.Text();

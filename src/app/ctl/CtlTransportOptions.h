@@ -6,7 +6,6 @@
 namespace CLI {
 class App;
 }
-class ConsoleEventQueue;
 class Port;
 
 /// The line options of the device commands: a serial cable or a modem instead of the simulator.
@@ -31,10 +30,9 @@ void AddTransportOptions(CLI::App& sub, TransportOptions& options);
 
 /// The line the options name, ready for CComunicaciones::AsignarPuerto: a serial port, or a modem whose
 /// call has been dialled and is connected (the progress goes to standard error; hang-up comes when the
-/// port is destroyed). The transport delivers through `queue`, and the modem's waits run it, so the
-/// console's loop drives everything. Null, with the reason in `error`, when the line cannot be had.
-std::unique_ptr<Port> MakeTransport(const TransportOptions& options, ConsoleEventQueue& queue,
-                                    std::string& error);
+/// port is destroyed). The transport and the dialling run on Qt's event loop of this thread, like the
+/// device commands. Null, with the reason in `error`, when the line cannot be had.
+std::unique_ptr<Port> MakeTransport(const TransportOptions& options, std::string& error);
 
-/// Makes the QCoreApplication the transports need, once per process (the console has no other).
+/// Makes the QCoreApplication the device commands run on, once per process (no display is needed).
 void EnsureQtApplication();

@@ -1,130 +1,112 @@
 #include "comm/transport/CComBase.h"
 
 #include "comm/OperationLog.h"
-#include "comm/transport/ComWindow.h"
-#include "comm/transport/ComWorker.h"
 #include "comm/transport/LineDump.h"
+#include "comm/transport/QtEventQueue.h"
 #include "support/TV_BaseExc.h"
 #include "support/TV_Log.h"
-#include "support/TV_MsgBuf.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 
-#include <cstring>
-#include <new>
 #include <utility>
 
-CComBase::CComBase(Kind kind, std::string name)
-    : m_kind(kind), m_name(std::move(name)), m_shared(std::make_shared<ComShared>())
-{
-}
+CComBase::CComBase(std::string name) : m_name(std::move(name)), m_events(std::make_unique<QtEventQueue>()) {}
 
 CComBase::~CComBase()
 {
     CComBase::Destroy();
 }
 
-void CComBase::SetEventQueue(EventQueue* queue)
+QObject* CComBase::Context() const
 {
-    TV_LockGuard guard(m_shared->receiveLock);
-    m_shared->queue = queue;
-    m_shared->owner = this;
-    // A wake-up on its way through the other path still comes; one more is harmless.
-    m_shared->windowWakePosted = false;
-    if (!m_shared->uiEvents.empty()) {
-        m_shared->WakeWindow();
-    }
+    return m_events.get();
+}
+
+void CComBase::PostToUi(std::function<void()> work)
+{
+    m_events->Post(std::move(work));
+}
+
+bool CComBase::IsWorkerRunning() const
+{
+    return m_thread && m_thread->isRunning();
+}
+
+std::unique_ptr<ComWorker> CComBase::MakeWorker(WorkerState& state)
+{
+    return std::make_unique<ComWorker>(state, m_name);
 }
 
 void CComBase::Create()
 {
     OperationLog log("CComBase::Create");
-    if (m_created) {
+    if (m_worker != nullptr) {
         return;
     }
-    m_window = new ComWindow(*this);
-    {
-        TV_LockGuard guard(m_shared->receiveLock);
-        m_shared->window = m_window;
-    }
-    try {
-        OpenThread();
-    } catch (...) {
-        DestroyWindow();
-        throw;
-    }
-    if (!m_shared->WaitWorker(kWorkerCallTimeoutMs)) {
-        CloseThread();
-        DestroyWindow();
-        throw TV_StringExc("CComBase::Create - El thread de comunicaciones no arrancó");
-    }
-    m_created = true;
+    std::unique_ptr<ComWorker> worker = MakeWorker(m_state);
+    auto thread = std::make_unique<QThread>();
+    thread->setObjectName(QStringLiteral("vtx73-com"));
+    worker->moveToThread(thread.get());
+    QObject::connect(worker.get(), &ComWorker::BytesRead, m_events.get(),
+                     [this](const QByteArray& bytes, quint64 session) {
+                         HandoffAcquire(&m_state);
+                         OnBytesRead(bytes, session);
+                     });
+    QObject::connect(worker.get(), &ComWorker::Failed, m_events.get(), [this](const QString& text) {
+        HandoffAcquire(&m_state);
+        ReportCommunicationError(text.toStdString());
+    });
+    ConnectWorker(*worker);
+    thread->start();
+    m_worker = worker.release();
+    m_thread = std::move(thread);
+    TV_Log(kLogGeneral, "CComBase::Run - ENTRO");
 }
 
 void CComBase::Destroy()
 {
-    if (!m_created && m_window == nullptr) {
+    if (m_worker == nullptr) {
         return;
     }
     OperationLog log("CComBase::Destroy");
-    m_shared->closed = true;
-    // The worker closes the device when its loop ends.
-    CloseThread();
-    DestroyWindow();
-    m_shared->sendQueue.Clear();
-    {
-        TV_LockGuard guard(m_shared->receiveLock);
-        m_shared->received.clear();
-        m_shared->received.shrink_to_fit();
-        m_shared->uiEvents.clear();
-        ++m_shared->session;
+    m_session = 0;
+    m_received.clear();
+    m_received.shrink_to_fit();
+    // The worker closes the device and goes, on its own thread; then the thread ends.
+    ComWorker* worker = m_worker;
+    m_worker = nullptr;
+    PostCall(worker, [worker] {
+        worker->Shutdown();
+        delete worker;
+        HandoffRelease(worker); // what the worker did is over before its owner goes on
+        QThread::currentThread()->quit();
+    });
+    if (!m_thread->wait(QDeadlineTimer(kWorkerCallTimeoutMs))) {
+        TV_Log(kLogError, "CComBase::Destroy - El thread de comunicaciones no termina (%s)", m_name.c_str());
+        m_thread->wait();
     }
-    m_created = false;
-}
-
-void CComBase::DestroyWindow()
-{
-    if (m_window == nullptr) {
-        return;
-    }
-    {
-        // From here on the worker (even one left running) posts nothing to the window.
-        TV_LockGuard guard(m_shared->receiveLock);
-        m_shared->window = nullptr;
-    }
-    m_window->Forget();
-    if (m_running > 0) {
-        m_window->deleteLater(); // Destroy came from inside one of its events
-    } else {
-        delete m_window;
-    }
-    m_window = nullptr;
+    HandoffAcquire(worker);
+    m_thread.reset();
+    TV_Log(kLogGeneral, "CComBase::Run - SALGO");
 }
 
 void CComBase::Open()
 {
     OperationLog log("CComBase::Open");
-    m_shared->sendQueue.Clear();
-    uint64_t session = 0;
-    {
-        TV_LockGuard guard(m_shared->receiveLock);
-        m_shared->received.clear();
-        session = ++m_shared->session;
-    }
-    m_shared->closed = false;
+    m_received.clear();
+    const uint64_t session = ++m_lastSession;
+    m_session = session;
     PostToWorker([session](ComWorker& worker) { worker.OnOpen(session); });
 }
 
 void CComBase::Close()
 {
     OperationLog log("CComBase::Close");
-    m_shared->closed = true;
-    {
-        TV_LockGuard guard(m_shared->receiveLock);
-        m_shared->received.clear();
-        ++m_shared->session;
-    }
-    m_shared->sendQueue.Clear();
+    m_session = 0;
+    m_received.clear();
+    // Queued after every send of the command: they go out first.
     PostToWorker([](ComWorker& worker) { worker.OnClose(); });
 }
 
@@ -132,85 +114,53 @@ void CComBase::SendData(const uint8_t* bytes, size_t length)
 {
     TV_Log(kLogGeneral, "CComBase::SendData - Size (%zu)", length);
     TV_Log(kLogInfo1, "SEND: %s", MaskedSendDump(bytes, length).c_str());
-    try {
-        std::unique_ptr<TV_MsgBuf> buffer;
-        try {
-            buffer = std::make_unique<TV_MsgBuf>(static_cast<uint32_t>(length));
-        } catch (const std::bad_alloc&) {
-            throw TV_StringExc("No hay memoria");
-        }
-        if (length > 0) {
-            std::memcpy(buffer->Data(), bytes, length);
-        }
-        m_shared->sendQueue.Push(std::move(buffer));
-        PostToWorker([](ComWorker& worker) { worker.OnSendData(); });
-    } catch (const TV_BaseExc& e) {
-        TV_Log(kLogError, "CComBase::SendData - %s", e.Text().c_str());
-    }
+    QByteArray copy(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
+    PostToWorker([copy = std::move(copy)](ComWorker& worker) { worker.OnWrite(copy); });
 }
 
-int CComBase::Run()
+void CComBase::PostToWorker(std::function<void(ComWorker&)> call)
 {
-    // Only these shares are used once the loop has ended: the object may be gone by then.
-    std::shared_ptr<ComShared> shared = m_shared;
-    TV_Log(kLogGeneral, "CComBase::Run - ENTRO");
-    {
-        QEventLoop loop;
-        std::unique_ptr<ComWorker> worker = MakeWorker(shared, loop);
-        shared->SetWorker(worker.get());
-        loop.exec();
-        TV_Log(kLogGeneral, "CComBase::Run - Termino");
-        shared->SetWorker(nullptr);
-        worker->Shutdown();
-    }
-    TV_Log(kLogGeneral, "CComBase::Run - SALGO");
-    return 0;
-}
-
-std::unique_ptr<ComWorker> CComBase::MakeWorker(std::shared_ptr<ComShared> shared, QEventLoop& loop)
-{
-    return std::make_unique<ComWorker>(std::move(shared), loop, m_name);
-}
-
-void CComBase::SignalStop()
-{
-    m_shared->PostCommand([](ComWorker& worker) { worker.Quit(); });
-}
-
-void CComBase::PostToWorker(ComShared::Command command)
-{
-    if (!m_created || !m_shared->PostCommand(std::move(command))) {
+    if (m_worker == nullptr) {
         TV_Log(kLogError, "CComBase - Puerto no inicializado (%s)", m_name.c_str());
+        return;
+    }
+    ComWorker* worker = m_worker;
+    PostCall(worker, [worker, call = std::move(call)] { worker->Guarded([&] { call(*worker); }); });
+}
+
+void CComBase::PostCall(ComWorker* worker, std::function<void()> call)
+{
+    auto* event = new WorkerCall(std::move(call));
+    HandoffRelease(event);
+    QCoreApplication::postEvent(worker, event);
+}
+
+void CComBase::AttachData(bool attached)
+{
+    m_dataAttached = attached;
+    if (!attached) {
+        m_received.clear();
     }
 }
 
-void CComBase::RunUiEvents()
+void CComBase::OnBytesRead(const QByteArray& bytes, uint64_t session)
 {
-    ++m_running;
-    struct Leave
-    {
-        int& running;
-        ~Leave() { --running; }
-    } leave{m_running};
-    // One at a time: an event may wait in a nested loop (the modem's hang-up does), and the events after
-    // it must then still come in their order.
-    while (m_window != nullptr) {
-        std::optional<ComShared::UiEvent> event = m_shared->TakeUiEvent();
-        if (!event) {
-            break;
-        }
-        (*event)(*this);
+    if (session == 0 || session != m_session || !m_dataAttached) {
+        return; // read for a command that is over, or while the line is not the transport's
+    }
+    m_received.insert(m_received.end(), bytes.begin(), bytes.end());
+    if (!m_deliveryPosted) {
+        // One delivery for everything that comes in before it runs.
+        m_deliveryPosted = true;
+        PostToUi([this] { DeliverReceived(); });
     }
 }
 
 void CComBase::DeliverReceived()
 {
+    m_deliveryPosted = false;
     std::vector<uint8_t> block;
-    {
-        TV_LockGuard guard(m_shared->receiveLock);
-        block.swap(m_shared->received);
-        m_shared->deliveryPosted = false;
-    }
+    block.swap(m_received);
     if (block.empty()) {
         return; // taken by Open or Close in the meantime
     }
@@ -227,17 +177,4 @@ void CComBase::ReportCommunicationError(const std::string& text)
     if (m_errorHandler) {
         m_errorHandler(message);
     }
-}
-
-size_t CComBase::PendingReceived() const
-{
-    TV_LockGuard guard(m_shared->receiveLock);
-    return m_shared->received.size();
-}
-
-bool CComBase::WaitPendingReceived(size_t bytes, int milliseconds) const
-{
-    std::unique_lock<std::mutex> guard(m_shared->statLock);
-    return m_shared->statChanged.wait_for(guard, std::chrono::milliseconds(milliseconds),
-                                          [&] { return PendingReceived() >= bytes; });
 }

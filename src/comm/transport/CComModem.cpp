@@ -20,15 +20,14 @@ ModemWorker& AsModem(ComWorker& worker)
 } // namespace
 
 CComModem::CComModem(uint32_t deviceId, std::string number)
-    : CComBase(Kind::Modem, StrPrintf("modem %u", deviceId)), m_deviceId(deviceId),
-      m_number(Utf8Left(number, kMaxNumber)), m_listener(*this)
+    : CComBase(StrPrintf("modem %u", deviceId)), m_deviceId(deviceId), m_number(Utf8Left(number, kMaxNumber)),
+      m_listener(*this)
 {
     AttachData(false);
 }
 
 CComModem::CComModem(std::string device, std::string number)
-    : CComBase(Kind::Modem, device), m_device(std::move(device)), m_number(Utf8Left(number, kMaxNumber)),
-      m_listener(*this)
+    : CComBase(device), m_device(std::move(device)), m_number(Utf8Left(number, kMaxNumber)), m_listener(*this)
 {
     AttachData(false);
 }
@@ -57,9 +56,33 @@ std::string CComModem::Description() const
     return StrPrintf("%s, modem, %s", Name().c_str(), m_number.c_str());
 }
 
-std::unique_ptr<ComWorker> CComModem::MakeWorker(std::shared_ptr<ComShared> shared, QEventLoop& loop)
+std::unique_ptr<ComWorker> CComModem::MakeWorker(WorkerState& state)
 {
-    return std::make_unique<ModemWorker>(std::move(shared), loop, Name());
+    return std::make_unique<ModemWorker>(state, Name());
+}
+
+void CComModem::ConnectWorker(ComWorker& worker)
+{
+    auto& modem = static_cast<ModemWorker&>(worker);
+    const void* token = &State();
+    QObject::connect(&modem, &ModemWorker::LineText, Context(), [this, token](const QByteArray& line) {
+        HandoffAcquire(token);
+        OnLineText(line.toStdString());
+    });
+    QObject::connect(&modem, &ModemWorker::LineWritten, Context(),
+                     [this, token](quint64 request, bool written) {
+                         HandoffAcquire(token);
+                         OnLineWritten(request, written);
+                     });
+    QObject::connect(&modem, &ModemWorker::EscapeNotNeeded, Context(), [this, token](quint64 request) {
+        HandoffAcquire(token);
+        OnEscapeNotNeeded(request);
+    });
+    QObject::connect(&modem, &ModemWorker::LineLost, Context(),
+                     [this, token](quint32 mode, const QString& text) {
+                         HandoffAcquire(token);
+                         OnLineLost(mode, text.toStdString());
+                     });
 }
 
 void CComModem::Create()
@@ -113,15 +136,6 @@ void CComModem::Colgar()
         PurgeAndDrop();
     }
     Telephony::Instance().HangUp();
-}
-
-void CComModem::AttachData(bool attached)
-{
-    TV_LockGuard guard(Shared().receiveLock);
-    Shared().dataAttached = attached;
-    if (!attached) {
-        Shared().received.clear();
-    }
 }
 
 ModemLine::OpenResult CComModem::OpenLine(const std::string& device)

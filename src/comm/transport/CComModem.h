@@ -1,9 +1,9 @@
 #pragma once
 
+#include "comm/modem/ModemCapabilities.h"
+#include "comm/modem/ModemLine.h"
+#include "comm/modem/TapiListener.h"
 #include "comm/transport/CComBase.h"
-#include "comm/transport/ModemCapabilities.h"
-#include "comm/transport/ModemLine.h"
-#include "comm/transport/TapiListener.h"
 
 #include <cstdint>
 #include <string>
@@ -70,14 +70,9 @@ public:
     void PurgeAndDrop() override;
     std::string LineName() const override { return DevicePath(); }
 
-    // What the worker reports, on the user-interface thread.
-    void OnLineText(const std::string& line);
-    void OnLineWritten(uint64_t request, bool written);
-    void OnEscapeNotNeeded(uint64_t request);
-    void OnLineLost(uint32_t mode, const std::string& text);
-
 protected:
-    std::unique_ptr<ComWorker> MakeWorker(std::shared_ptr<ComShared> shared, QEventLoop& loop) override;
+    std::unique_ptr<ComWorker> MakeWorker(WorkerState& state) override;
+    void ConnectWorker(ComWorker& worker) override;
 
 private:
     class ModemListener : public TapiListener
@@ -92,8 +87,11 @@ private:
         CComModem& m_modem;
     };
 
-    /// The call's data is this transport's, or no longer.
-    void AttachData(bool attached);
+    // What the worker reports, on the user-interface thread.
+    void OnLineText(const std::string& line);
+    void OnLineWritten(uint64_t request, bool written);
+    void OnEscapeNotNeeded(uint64_t request);
+    void OnLineLost(uint32_t mode, const std::string& text);
 
     static constexpr uint32_t kNoDeviceId = UINT32_MAX;
 

@@ -34,15 +34,15 @@ TV_StringExc DeviceError(const ComWorker::DeviceResult& result, const std::strin
 } // namespace
 
 CComSerial::CComSerial(int portNumber, int stopBits)
-    : CComBase(Kind::Serial, std::string()), m_portNumber(portNumber),
-      m_stopBitsSetting(NormalStopBits(stopBits)), m_currentStopBits(m_stopBitsSetting)
+    : CComBase(std::string()), m_portNumber(portNumber), m_stopBitsSetting(NormalStopBits(stopBits)),
+      m_currentStopBits(m_stopBitsSetting)
 {
     ResolveDevice();
 }
 
 CComSerial::CComSerial(std::string device, int stopBits)
-    : CComBase(Kind::Serial, device), m_device(std::move(device)),
-      m_stopBitsSetting(NormalStopBits(stopBits)), m_currentStopBits(m_stopBitsSetting)
+    : CComBase(device), m_device(std::move(device)), m_stopBitsSetting(NormalStopBits(stopBits)),
+      m_currentStopBits(m_stopBitsSetting)
 {
 }
 

@@ -1,12 +1,13 @@
 #include "comm/transport/ComWorker.h"
 
-#include "comm/transport/CComBase.h"
+#include "comm/transport/QueuedHandoff.h"
+
 #include "support/TV_BaseExc.h"
 #include "support/TV_Log.h"
 #include "support/TV_StringFormatExc.h"
 #include "support/TextFormat.h"
 
-#include <QEventLoop>
+#include <QDeadlineTimer>
 
 #include <exception>
 #include <poll.h>
@@ -31,24 +32,30 @@ bool ComWorker::ApplyLineSettings(QSerialPort& port, int stopBits)
            port.setFlowControl(QSerialPort::NoFlowControl);
 }
 
-ComWorker::ComWorker(std::shared_ptr<ComShared> shared, QEventLoop& loop, std::string name)
-    : m_shared(std::move(shared)), m_loop(loop), m_name(std::move(name))
+QEvent::Type WorkerCall::EventType()
 {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
+
+bool ComWorker::event(QEvent* event)
+{
+    HandoffAcquire(event); // before the event is read at all
+    if (event->type() == WorkerCall::EventType()) {
+        static_cast<WorkerCall*>(event)->Run();
+        return true;
+    }
+    return QObject::event(event);
+}
+
+ComWorker::ComWorker(WorkerState& state, std::string name) : m_state(state), m_name(std::move(name)) {}
 
 ComWorker::~ComWorker() = default;
 
-void ComWorker::Drain()
-{
-    for (const ComShared::Command& command : m_shared->TakeCommands()) {
-        RunGuarded(command);
-    }
-}
-
-void ComWorker::RunGuarded(const ComShared::Command& command)
+void ComWorker::Guarded(const std::function<void()>& work)
 {
     try {
-        command(*this);
+        work();
     } catch (const TV_BaseExc& e) {
         Fail(e.Text());
     } catch (const std::exception& e) {
@@ -56,24 +63,15 @@ void ComWorker::RunGuarded(const ComShared::Command& command)
     }
 }
 
-void ComWorker::Quit()
-{
-    m_loop.quit();
-}
-
 void ComWorker::Shutdown()
 {
+    FlushOutput();
+    EndSession();
     CloseDevice();
 }
 
 void ComWorker::OnOpen(uint64_t session)
 {
-    {
-        TV_LockGuard guard(m_shared->receiveLock);
-        if (m_shared->closed.load() || session != m_shared->session) {
-            return; // closed again before the worker came to it
-        }
-    }
     TV_Log(kLogGeneral, "CComBase::OnOpen - ENTRO");
     m_session = session;
     if (PortOpen()) {
@@ -89,37 +87,53 @@ void ComWorker::OnOpen(uint64_t session)
 void ComWorker::OnClose()
 {
     TV_Log(kLogGeneral, "CComBase::OnClose - ENTRO");
+    // The last request of a command is written just before it closes: it still goes out.
+    FlushOutput();
     EndSession();
     CloseDevice();
     TV_Log(kLogGeneral, "CComBase::OnClose - SALGO");
 }
 
-void ComWorker::OnSendData()
+void ComWorker::OnWrite(const QByteArray& bytes)
 {
-    if (m_shared->closed.load()) {
+    if (m_session == 0) {
+        TV_Log(kLogGeneral, "CComBase::OnSendData - Puerto cerrado, se descarta (%lld)",
+               static_cast<long long>(bytes.size()));
         return;
     }
     if (!PortOpen()) {
         throw TV_StringFormatExc("CComBase::OnSendData - Puerto no inicializado");
     }
     if (!MayWrite()) {
-        TV_Log(kLogGeneral, "CComBase::OnSendData - Línea sin conexión, se descarta (%zu)",
-               m_shared->sendQueue.Count());
-        m_shared->sendQueue.Clear();
+        TV_Log(kLogGeneral, "CComBase::OnSendData - Línea sin conexión, se descarta (%lld)",
+               static_cast<long long>(bytes.size()));
         return;
     }
-    while (!m_shared->closed.load()) {
-        std::unique_ptr<TV_MsgBuf> buffer = m_shared->sendQueue.Pop();
-        if (!buffer) {
+    std::string problem;
+    if (!WriteBytes(bytes.constData(), bytes.size(), problem)) {
+        throw TV_StringFormatExc("CComBase::OnSendData - %s", problem.c_str());
+    }
+    TV_Log(kLogGeneral, "CComBase::OnSendData - Enviado (%lld)", static_cast<long long>(bytes.size()));
+}
+
+void ComWorker::FlushOutput()
+{
+    if (!PortOpen()) {
+        return;
+    }
+    QDeadlineTimer deadline(kFlushTimeoutMs);
+    m_configuring = true;
+    while (m_port->bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!m_port->waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) {
             break;
         }
-        std::string problem;
-        if (!WriteBytes(reinterpret_cast<const char*>(buffer->Data()), buffer->Size(), problem)) {
-            throw TV_StringFormatExc("CComBase::OnSendData - %s", problem.c_str());
-        }
-        TV_Log(kLogGeneral, "CComBase::OnSendData - Enviado (%u)", buffer->Size());
     }
-    TV_Log(kLogGeneral, "CComBase::OnSendData - SALGO");
+    if (m_port->bytesToWrite() > 0) {
+        TV_Log(kLogWarning, "CComBase::OnClose - %lld bytes sin enviar en %s",
+               static_cast<long long>(m_port->bytesToWrite()), m_name.c_str());
+    }
+    m_port->clearError();
+    m_configuring = false;
 }
 
 bool ComWorker::WriteBytes(const char* bytes, qint64 length, std::string& problem)
@@ -161,7 +175,7 @@ ComWorker::DeviceResult ComWorker::OpenSerialDevice(const std::string& name, int
     m_port->clear(QSerialPort::AllDirections);
     m_port->readAll();
     m_configuring = false;
-    m_shared->deviceOpen = true;
+    m_state.deviceOpen = true;
     return result;
 }
 
@@ -207,7 +221,9 @@ void ComWorker::CloseDevice()
 {
     if (PortOpen()) {
         m_configuring = true;
-        m_port->clear(QSerialPort::AllDirections);
+        // Only the input: what was written still has to reach the device (a pseudo-terminal keeps it
+        // until its other side reads it, and purging the output would throw it away).
+        m_port->clear(QSerialPort::Input);
         SetControlLine(false, false);
         SetControlLine(true, false);
         m_port->close();
@@ -215,7 +231,7 @@ void ComWorker::CloseDevice()
         m_configuring = false;
         TV_Log(kLogGeneral, "CComBase::OnClose - Puerto %s cerrado", m_name.c_str());
     }
-    m_shared->deviceOpen = false;
+    m_state.deviceOpen = false;
 }
 
 void ComWorker::SetControlLine(bool dtr, bool on)
@@ -250,6 +266,7 @@ void ComWorker::OnReadyRead()
             break;
         }
         TV_Log(kLogGeneral, "CComBase::OnRead - Size (%lld)", static_cast<long long>(count));
+        m_state.bytesRead += static_cast<uint64_t>(count);
         OnBytes(reinterpret_cast<const uint8_t*>(buffer), static_cast<size_t>(count));
         if (!PortOpen()) {
             break;
@@ -259,28 +276,17 @@ void ComWorker::OnReadyRead()
 
 void ComWorker::OnBytes(const uint8_t* bytes, size_t length)
 {
-    Accumulate(bytes, length);
+    Emit(bytes, length);
 }
 
-void ComWorker::Accumulate(const uint8_t* bytes, size_t length)
+void ComWorker::Emit(const uint8_t* bytes, size_t length)
 {
-    {
-        TV_LockGuard guard(m_shared->receiveLock);
-        if (m_shared->closed.load() || m_session == 0 || m_session != m_shared->session ||
-            !m_shared->dataAttached) {
-            return;
-        }
-        m_shared->received.insert(m_shared->received.end(), bytes, bytes + length);
-        if (!m_shared->deliveryPosted) {
-            m_shared->deliveryPosted = true;
-            m_shared->PostUiEvent([](CComBase& transport) { transport.DeliverReceived(); });
-        }
+    if (m_session == 0 || length == 0) {
+        return;
     }
-    {
-        std::lock_guard<std::mutex> guard(m_shared->statLock);
-        ++m_shared->accumulations;
-    }
-    m_shared->statChanged.notify_all();
+    HandoffRelease(&m_state);
+    emit BytesRead(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length)),
+                   m_session);
 }
 
 void ComWorker::OnErrorOccurred(QSerialPort::SerialPortError error)
@@ -357,9 +363,10 @@ void ComWorker::OnDeviceFailure(const std::string& text)
 void ComWorker::Fail(const std::string& text)
 {
     TV_Log(kLogError, "CComBase::Run - %s", text.c_str());
-    if (m_shared->closed.exchange(true)) {
-        return;
+    if (m_session == 0) {
+        return; // no command runs: nobody to tell
     }
     OnClose();
-    m_shared->PostUiEvent([text](CComBase& transport) { transport.ReportCommunicationError(text); });
+    HandoffRelease(&m_state);
+    emit Failed(QString::fromStdString(text));
 }

@@ -1,23 +1,52 @@
 #pragma once
 
-#include "comm/transport/ComShared.h"
-
+#include <QByteArray>
+#include <QEvent>
 #include <QObject>
 #include <QSerialPort>
+#include <QString>
 
+#include <atomic>
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <string>
+#include <utility>
 
-class QEventLoop;
+/// What the owner of a worker may read of it from the user-interface thread, for diagnosis and tests.
+/// The owner keeps it; the worker only writes it.
+struct WorkerState
+{
+    /// Whether the worker holds the device open.
+    std::atomic<bool> deviceOpen{false};
+    /// Bytes read off the device so far.
+    std::atomic<uint64_t> bytesRead{0};
+};
 
-/// The worker side of a transport: lives on the worker thread and owns the QSerialPort, which it creates
-/// there. It carries out the commands the user-interface side queues in ComShared (open, close, send,
-/// the line settings), reads what arrives and accumulates it for the user-interface side, which it wakes
-/// once per batch.
+/// A call for the thread of a worker, posted to it as an event: Qt runs it there, in the order of the
+/// posts, and deletes it there. (A plain event rather than a queued functor: its whole life is then
+/// ordered by the handoff marks of QueuedHandoff.h, which a sanitizer build can follow.)
+class WorkerCall : public QEvent
+{
+public:
+    explicit WorkerCall(std::function<void()> call) : QEvent(EventType()), m_call(std::move(call)) {}
+    static QEvent::Type EventType();
+    void Run() { m_call(); }
+
+private:
+    std::function<void()> m_call;
+};
+
+/// The worker side of a transport: a QObject that lives on the transport's QThread and owns the
+/// QSerialPort, which it creates there. The user-interface side reaches it only by queued calls (open,
+/// close, write, the line settings); what it reads leaves it as the signal BytesRead, its failures as
+/// Failed, both delivered to the user-interface thread by Qt's queued connections. It never sees its
+/// owner.
 ///
-/// A TV_BaseExc raised by any of its work is logged ("CComBase::Run - %s") and, unless the transport is
-/// closed, reported to the user-interface side ("Error de comunicaciónes:") and closes the transport.
+/// Every read is tagged with the session it belongs to, the number the last OnOpen gave (0 while no
+/// command runs); the owner drops the bytes of a session that is over.
+///
+/// A TV_BaseExc raised by any of its work is logged ("CComBase::Run - %s") and, while a session runs,
+/// closes the device and is emitted as Failed.
 class ComWorker : public QObject
 {
     Q_OBJECT
@@ -25,6 +54,8 @@ class ComWorker : public QObject
 public:
     /// Most bytes one read takes.
     static constexpr qint64 kReadChunk = 255;
+    /// Longest wait of Close for the bytes written before it to leave for the device.
+    static constexpr int kFlushTimeoutMs = 500;
 
     /// The outcome of opening or setting up the device: 0 or the number of the failure's text in the
     /// string table, and the system's description of the failure.
@@ -36,20 +67,25 @@ public:
         int error = 0;
     };
 
-    ComWorker(std::shared_ptr<ComShared> shared, QEventLoop& loop, std::string name);
+    ComWorker(WorkerState& state, std::string name);
     ~ComWorker() override;
 
-    /// Runs the queued commands. Called through the queued wake-up of ComShared.
-    Q_INVOKABLE void Drain();
-    /// Ends the worker's loop.
-    void Quit();
-    /// The worker's loop has ended: the device is closed.
+    /// The worker is about to go (its thread ends): what is written goes out, the device closes.
     virtual void Shutdown();
 
-    // The worker's part of Open, Close and SendData.
+    // The worker's part of Open, Close and SendData, each a queued call of the owner.
+
+    /// A command starts: input that waited from before is discarded; what is read belongs to `session`.
     virtual void OnOpen(uint64_t session);
+    /// The command ends: what was written before goes out (bounded by kFlushTimeoutMs), then the
+    /// device closes.
     virtual void OnClose();
-    void OnSendData();
+    /// Writes `bytes` to the device; dropped while no session runs.
+    void OnWrite(const QByteArray& bytes);
+
+    /// Runs `work` (a queued call of the owner), taking a TV_BaseExc or std::exception it throws to the
+    /// error path (see the class comment).
+    void Guarded(const std::function<void()>& work);
 
     /// Opens the serial device `name` with the line settings and `stopBits` (1 or 2), discarding what
     /// waited in it. Does nothing when it is open already.
@@ -61,28 +97,37 @@ public:
     static bool ApplyLineSettings(QSerialPort& port, int stopBits);
 
     const std::string& Name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+
+signals:
+    /// Bytes read off the device during `session`.
+    void BytesRead(const QByteArray& bytes, quint64 session);
+    /// The device failed during a session (the text says how); it is closed.
+    void Failed(const QString& text);
 
 protected:
-    /// Bytes that came off the device. Here: accumulated for the receiver.
+    /// Runs the WorkerCall events.
+    bool event(QEvent* event) override;
+    /// Bytes that came off the device. Here: emitted for the owner.
     virtual void OnBytes(const uint8_t* bytes, size_t length);
     /// The device failed (it went away, or reading or writing failed). Here: the device is closed and the
-    /// failure reported as a communication error.
+    /// failure reported.
     virtual void OnDeviceFailure(const std::string& text);
     /// Whether the transport's bytes may go to the device now.
     virtual bool MayWrite() const { return true; }
 
-    /// The session of the transport ends (Close): nothing more is accumulated for it.
+    /// The session of the transport ends (Close): nothing more is emitted for it.
     void EndSession() { m_session = 0; }
+    uint64_t Session() const { return m_session; }
 
-    /// Adds bytes to the received data of the open session and wakes the user-interface side once per
-    /// batch; dropped while closed, for another session or while the data is not attached.
-    void Accumulate(const uint8_t* bytes, size_t length);
+    /// Emits bytes for the session that runs; dropped when none does.
+    void Emit(const uint8_t* bytes, size_t length);
     /// The error path of the worker's work (see the class comment).
     void Fail(const std::string& text);
     /// Opens the device `name` for reading and writing; the port is created on first use.
     bool OpenPort(const std::string& name, DeviceResult& result);
-    /// Purges, lowers DTR and RTS where the device has them, closes the device.
+    /// Waits, at most kFlushTimeoutMs, until what was written has been handed to the device.
+    void FlushOutput();
+    /// Purges the input, lowers DTR and RTS where the device has them, closes the device.
     void CloseDevice();
     /// Sets a modem control line; a device without it (a pseudo-terminal) is not an error.
     void SetControlLine(bool dtr, bool on);
@@ -94,9 +139,8 @@ protected:
 
     QSerialPort* Port() const { return m_port; }
     bool PortOpen() const { return m_port != nullptr && m_port->isOpen(); }
-    ComShared& Shared() const { return *m_shared; }
+    WorkerState& State() const { return m_state; }
 
-    std::shared_ptr<ComShared> m_shared;
     /// Set while the worker itself configures the port: the errors it raises then are answered there.
     bool m_configuring = false;
 
@@ -105,9 +149,7 @@ private slots:
     void OnErrorOccurred(QSerialPort::SerialPortError error);
 
 private:
-    void RunGuarded(const ComShared::Command& command);
-
-    QEventLoop& m_loop;
+    WorkerState& m_state;
     std::string m_name;
     QSerialPort* m_port = nullptr;
     uint64_t m_session = 0;

@@ -71,8 +71,10 @@ private:
                 continue;
             }
             const auto first = m_waits.begin();
-            if (Clock::now() < first->first.first) {
-                m_changed.wait_until(guard, first->first.first);
+            // A copy: the wait reads the deadline again as it wakes, and the wait may be removed meanwhile.
+            const Clock::time_point due = first->first.first;
+            if (Clock::now() < due) {
+                m_changed.wait_until(guard, due);
                 continue;
             }
             // The target is alive: its loop removes it under this lock before it goes.

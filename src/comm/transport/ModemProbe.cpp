@@ -1,7 +1,7 @@
 #include "comm/transport/ModemProbe.h"
 
-#include "comm/transport/AtLineSplitter.h"
-#include "comm/transport/AtResult.h"
+#include "comm/modem/AtLineSplitter.h"
+#include "comm/modem/AtResult.h"
 #include "comm/transport/ComWorker.h"
 #include "comm/transport/EventWait.h"
 #include "support/TV_Log.h"

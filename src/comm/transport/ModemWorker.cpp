@@ -1,9 +1,9 @@
 #include "comm/transport/ModemWorker.h"
 
-#include "comm/transport/AtResult.h"
-#include "comm/transport/CComModem.h"
+#include "comm/modem/AtResult.h"
+#include "comm/modem/TapiConstants.h"
 #include "comm/transport/LineDump.h"
-#include "comm/transport/TapiConstants.h"
+#include "comm/transport/QueuedHandoff.h"
 #include "support/TV_Log.h"
 
 #include <QFile>
@@ -28,15 +28,9 @@ bool IsDialCommand(const std::string& command)
     return command.back() != ';';
 }
 
-CComModem& Modem(CComBase& transport)
-{
-    return static_cast<CComModem&>(transport);
-}
-
 } // namespace
 
-ModemWorker::ModemWorker(std::shared_ptr<ComShared> shared, QEventLoop& loop, std::string name)
-    : ComWorker(std::move(shared), loop, std::move(name))
+ModemWorker::ModemWorker(WorkerState& state, std::string name) : ComWorker(state, std::move(name))
 {
     m_carrierTimer = new QTimer(this);
     m_carrierTimer->setInterval(kCarrierPollMs);
@@ -94,7 +88,7 @@ ModemLine::OpenResult ModemWorker::OpenLine(const std::string& device)
     m_lines.Reset();
     m_tail.clear();
     m_dialPending = false;
-    Shared().deviceOpen = true;
+    State().deviceOpen = true;
     TV_Log(kLogGeneral, "CComModem::OpenLine - %s", device.c_str());
     return result;
 }
@@ -123,8 +117,8 @@ void ModemWorker::WriteCommand(uint64_t request, const std::string& command)
             TV_Log(kLogError, "CComModem::WriteCommand - %s", problem.c_str());
         }
     }
-    Shared().PostUiEvent(
-        [request, written](CComBase& transport) { Modem(transport).OnLineWritten(request, written); });
+    HandoffRelease(&State());
+    emit LineWritten(request, written);
 }
 
 void ModemWorker::WriteRaw(const std::string& bytes)
@@ -141,7 +135,8 @@ void ModemWorker::WriteRaw(const std::string& bytes)
 void ModemWorker::Escape(uint64_t request, int guardMs)
 {
     if (!PortOpen() || m_mode != Mode::Data) {
-        Shared().PostUiEvent([request](CComBase& transport) { Modem(transport).OnEscapeNotNeeded(request); });
+        HandoffRelease(&State());
+        emit EscapeNotNeeded(request);
         return;
     }
     // The transport may write no more; the guard time counts from the last byte that went out.
@@ -249,7 +244,7 @@ void ModemWorker::DataBytes(const uint8_t* bytes, size_t length)
     const size_t found = seen.find(kNoCarrier);
     if (found == std::string::npos) {
         if (m_mode == Mode::Data) {
-            Accumulate(bytes, length);
+            Emit(bytes, length);
         }
         m_tail = seen.substr(seen.size() - std::min(seen.size(), kNoCarrierLength - 1));
         return;
@@ -257,7 +252,7 @@ void ModemWorker::DataBytes(const uint8_t* bytes, size_t length)
     // The data before the text still belongs to the call.
     const size_t before = found > m_tail.size() ? found - m_tail.size() : 0;
     if (m_mode == Mode::Data && before > 0) {
-        Accumulate(bytes, before);
+        Emit(bytes, before);
     }
     TV_Log(kLogGeneral, "CComModem - NO CARRIER en la línea de datos");
     LeaveData();
@@ -311,15 +306,15 @@ void ModemWorker::PollCarrier()
     }
     TV_Log(kLogGeneral, "CComModem - Se perdió la portadora (DCD)");
     LeaveData();
-    Shared().PostUiEvent([](CComBase& transport) {
-        Modem(transport).OnLineLost(kDisconnectNormal, "Se perdió la portadora");
-    });
+    HandoffRelease(&State());
+    emit LineLost(kDisconnectNormal, QStringLiteral("Se perdió la portadora"));
 }
 
 void ModemWorker::SendLine(const std::string& line)
 {
     TV_Log(kLogInfo1, "RECV: %s", line.c_str());
-    Shared().PostUiEvent([line](CComBase& transport) { Modem(transport).OnLineText(line); });
+    HandoffRelease(&State());
+    emit LineText(QByteArray::fromStdString(line));
 }
 
 void ModemWorker::OnDeviceFailure(const std::string& text)
@@ -329,6 +324,6 @@ void ModemWorker::OnDeviceFailure(const std::string& text)
     }
     TV_Log(kLogError, "CComBase::Run - %s", text.c_str());
     CloseLine();
-    Shared().PostUiEvent(
-        [text](CComBase& transport) { Modem(transport).OnLineLost(kDisconnectUnavailable, text); });
+    HandoffRelease(&State());
+    emit LineLost(kDisconnectUnavailable, QString::fromStdString(text));
 }

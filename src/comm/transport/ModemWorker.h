@@ -1,26 +1,29 @@
 #pragma once
 
-#include "comm/transport/AtLineSplitter.h"
+#include "comm/modem/AtLineSplitter.h"
+#include "comm/modem/ModemLine.h"
 #include "comm/transport/ComWorker.h"
-#include "comm/transport/ModemLine.h"
 
 #include <cstdint>
 #include <string>
 
 class QTimer;
 
-/// The worker of the modem transport: holds the modem's device for the telephony layer as well as for
-/// the transport. In command mode it cuts what the modem sends into lines for the telephony layer; after
-/// CONNECT (answering a dial) the line carries data, which goes to the transport, while it watches for the
-/// end of the call: the text NO CARRIER, the carrier-detect signal where the device has one (Qt keeps
-/// CLOCAL set, so a lost carrier never shows as a hang-up of the device), and the device failing.
+/// The worker of the modem transport (what it finds leaves it as its signals): holds the modem's device for
+/// the telephony layer as well as for the transport. In command mode it cuts what the modem sends into lines
+/// for the telephony layer; after CONNECT (answering a dial) the line carries data, which goes to the
+/// transport, while it watches for the end of the call: the text NO CARRIER, the carrier-detect signal where
+/// the device has one (Qt keeps CLOCAL set, so a lost carrier never shows as a hang-up of the device), and
+/// the device failing.
 class ModemWorker : public ComWorker
 {
+    Q_OBJECT
+
 public:
     /// How often the carrier-detect signal is looked at during a call.
     static constexpr int kCarrierPollMs = 250;
 
-    ModemWorker(std::shared_ptr<ComShared> shared, QEventLoop& loop, std::string name);
+    ModemWorker(WorkerState& state, std::string name);
     ~ModemWorker() override;
 
     ModemLine::OpenResult OpenLine(const std::string& device);
@@ -35,6 +38,16 @@ public:
 
     /// The transport's Close leaves the device to the call.
     void OnClose() override;
+
+signals:
+    /// A line the modem sent in command mode.
+    void LineText(const QByteArray& line);
+    /// Command `request` went to the device (`written` false: it could not).
+    void LineWritten(quint64 request, bool written);
+    /// An escape found the line out of data mode already.
+    void EscapeNotNeeded(quint64 request);
+    /// The call ended under the line (carrier lost, device gone) for the reason `mode`.
+    void LineLost(quint32 mode, const QString& text);
 
 protected:
     void OnBytes(const uint8_t* bytes, size_t length) override;

@@ -1,6 +1,6 @@
 #include "comm/transport/PtySimulatorHost.h"
 
-#include "comm/transport/HayesModemEmulator.h"
+#include "comm/modem/HayesModemEmulator.h"
 #include "support/SystemError.h"
 #include "support/TV_Log.h"
 #include "support/TV_StringExc.h"
@@ -175,12 +175,6 @@ void PtySimulatorHost::Vanish()
         m_inputFd = -1;
         m_outputFd = -1;
     }
-}
-
-bool PtySimulatorHost::WaitEnded(int milliseconds)
-{
-    std::unique_lock<std::mutex> guard(m_lock);
-    return m_changed.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return m_ended; });
 }
 
 bool PtySimulatorHost::Running() const

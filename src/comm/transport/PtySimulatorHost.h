@@ -59,11 +59,8 @@ public:
     /// side of the line fails. The host's own descriptor of the slave stays open until Stop, which keeps the
     /// number of the pseudo-terminal from being given to another one meanwhile.
     void Vanish();
-    /// Waits until the host has ended by itself (its input ended), at most `milliseconds`.
-    bool WaitEnded(int milliseconds);
     bool Running() const;
 
-    const std::string& SlavePath() const { return m_slavePath; }
     /// The stop bits the slave side is set to now (1 or 2), 0 when there is no pseudo-terminal.
     int SlaveStopBits() const;
     /// The baud rate the slave side is set to now, 0 when there is no pseudo-terminal.

@@ -1,15 +1,15 @@
 #include "comm/transport/Telephony.h"
 
 #include "comm/OperationLog.h"
-#include "comm/transport/AtResult.h"
-#include "comm/transport/DialString.h"
+#include "comm/modem/AtResult.h"
+#include "comm/modem/DialString.h"
+#include "comm/modem/ModemLine.h"
+#include "comm/modem/TapiConstants.h"
+#include "comm/modem/TapiListener.h"
+#include "comm/modem/TapiTexts.h"
 #include "comm/transport/EventWait.h"
-#include "comm/transport/ModemLine.h"
 #include "comm/transport/ModemProbe.h"
 #include "comm/transport/SerialPortNames.h"
-#include "comm/transport/TapiConstants.h"
-#include "comm/transport/TapiListener.h"
-#include "comm/transport/TapiTexts.h"
 #include "support/TV_Log.h"
 #include "support/TV_StringExc.h"
 #include "support/TextFormat.h"
@@ -39,11 +39,6 @@ Telephony& Telephony::Instance()
 {
     static Telephony telephony;
     return telephony;
-}
-
-void Telephony::SetPump(Pump pump)
-{
-    m_pump = std::move(pump);
 }
 
 void Telephony::Init()
@@ -164,7 +159,7 @@ int32_t Telephony::WaitForReply(int64_t request, int milliseconds)
     }
     const int wait = milliseconds >= 0 ? milliseconds : m_timing.replyMs;
     const std::function<bool()> done = [&] { return (m_request == request && m_arrived) || !m_callAttempt; };
-    m_pump ? m_pump(done, wait) : PumpUntil(done, wait);
+    PumpUntil(done, wait);
     if (m_request == request && m_arrived) {
         return m_result;
     }
@@ -179,7 +174,7 @@ int32_t Telephony::WaitForReply(int64_t request, int milliseconds)
 int Telephony::WaitForCallState(uint32_t state)
 {
     const std::function<bool()> done = [&] { return m_lastState == state || !m_callAttempt; };
-    m_pump ? m_pump(done, m_timing.callStateMs) : PumpUntil(done, m_timing.callStateMs);
+    PumpUntil(done, m_timing.callStateMs);
     if (m_lastState == state) {
         return 0;
     }
@@ -199,7 +194,7 @@ void Telephony::Marcar(ModemLine& line, const std::string& device, const std::st
     if (m_dialInProgress) {
         return;
     }
-    if (!m_pump && QCoreApplication::instance() == nullptr) {
+    if (QCoreApplication::instance() == nullptr) {
         throw TV_StringExc("TAPI: Operación fallida - falta el bucle de eventos de la aplicación");
     }
     if (!m_up) {
@@ -481,29 +476,4 @@ void Telephony::StopConnectTimer()
     if (!m_connectTimer.isNull()) {
         m_connectTimer->stop();
     }
-}
-
-void TapiInit()
-{
-    Telephony::Instance().Init();
-}
-
-void TapiShutdown()
-{
-    Telephony::Instance().Shutdown();
-}
-
-void TapiRegister(TapiListener* listener)
-{
-    Telephony::Instance().Register(listener);
-}
-
-void TapiUnregister(TapiListener* listener)
-{
-    Telephony::Instance().Unregister(listener);
-}
-
-void EnumerateDevices(std::vector<TapiDevice>& devices, uint32_t mediaMode)
-{
-    devices = Telephony::Instance().EnumerateDevices(mediaMode);
 }

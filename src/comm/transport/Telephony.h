@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comm/transport/AtCallEvent.h"
-#include "comm/transport/ModemCapabilities.h"
+#include "comm/modem/AtCallEvent.h"
+#include "comm/modem/ModemCapabilities.h"
 
 #include <QPointer>
 
@@ -48,15 +48,9 @@ public:
         int probeMs = 1500;      ///< a device's answer to "AT" in EnumerateDevices
     };
 
-    /// Runs the user-interface loop until `done` holds or `milliseconds` pass; true when it holds.
-    using Pump = std::function<bool(const std::function<bool()>& done, int milliseconds)>;
-
     static Telephony& Instance();
 
     Timing& Times() { return m_timing; }
-    /// How the waits run the user-interface loop: Qt's event loop (PumpUntil) unless a program whose loop
-    /// is not Qt's gives its own. An empty pump goes back to Qt's.
-    void SetPump(Pump pump);
 
     /// Starts the layer: the line devices are the system's serial ports, in the order of
     /// SerialPortNames.h, or `devices` when given.
@@ -100,7 +94,6 @@ public:
     bool DialInProgress() const { return m_dialInProgress; }
     bool CallAttemptActive() const { return m_callAttempt; }
     bool HandedOver() const { return m_handedOver; }
-    bool HangUpInProgress() const { return m_hangUpInProgress; }
     uint32_t LastCallState() const { return m_lastState; }
     AtPhase Phase() const { return m_phase; }
     /// The line of the call, null when there is none.
@@ -142,7 +135,6 @@ private:
     void Reset();
 
     Timing m_timing;
-    Pump m_pump;
     bool m_up = false;
     std::vector<std::string> m_devices;
     std::vector<TapiListener*> m_listeners;
@@ -168,11 +160,3 @@ private:
 
     QPointer<QTimer> m_connectTimer;
 };
-
-// The operations of the telephony layer under their usual names.
-void TapiInit();
-void TapiShutdown();
-void TapiRegister(TapiListener* listener);
-void TapiUnregister(TapiListener* listener);
-/// Fills `devices` with the line devices that carry `mediaMode` (see Telephony::EnumerateDevices).
-void EnumerateDevices(std::vector<TapiDevice>& devices, uint32_t mediaMode);

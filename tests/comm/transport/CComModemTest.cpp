@@ -1,12 +1,12 @@
 #include "TransportTestSupport.h"
 
 #include "comm/ControllerSimulator.h"
+#include "comm/modem/HayesModemEmulator.h"
+#include "comm/modem/TapiConstants.h"
+#include "comm/modem/TapiListener.h"
+#include "comm/modem/TapiTexts.h"
 #include "comm/transport/CComModem.h"
-#include "comm/transport/HayesModemEmulator.h"
 #include "comm/transport/PtySimulatorHost.h"
-#include "comm/transport/TapiConstants.h"
-#include "comm/transport/TapiListener.h"
-#include "comm/transport/TapiTexts.h"
 #include "comm/transport/Telephony.h"
 #include "support/TV_BaseExc.h"
 
@@ -79,8 +79,7 @@ protected:
     {
         if (modem) {
             modem->Destroy();
-            EXPECT_TRUE(modem->LastCloseClean());
-            EXPECT_FALSE(modem->IsThreadRunning());
+            EXPECT_FALSE(modem->IsWorkerRunning());
         }
         EXPECT_FALSE(Telephony::Instance().CallAttemptActive());
         Telephony::Instance().Unregister(&listener);
@@ -319,13 +318,12 @@ TEST_F(ModemOverPty, EnumeratesTheDevicesThatAnswerAsModems)
     PtySimulatorHost silent(plain, {});
     const std::string silentPath = silent.StartPty();
     Telephony::Instance().Init({silentPath, path, "/dev/vtx73-no-such-modem"});
-    std::vector<TapiDevice> devices;
-    EnumerateDevices(devices, kMediaModeDataModem);
+    std::vector<TapiDevice> devices = Telephony::Instance().EnumerateDevices(kMediaModeDataModem);
     ASSERT_EQ(devices.size(), 1u);
     EXPECT_EQ(devices[0].id, 1u);
     EXPECT_EQ(devices[0].device, path);
     EXPECT_EQ(Telephony::Instance().DevicePath(1), path);
-    EnumerateDevices(devices, 0x8); // another media mode: none
+    devices = Telephony::Instance().EnumerateDevices(0x8); // another media mode: none
     EXPECT_TRUE(devices.empty());
 
     // A modem given by its device number dials the same line.
@@ -338,7 +336,7 @@ TEST_F(ModemOverPty, EnumeratesTheDevicesThatAnswerAsModems)
     ASSERT_TRUE(WaitFor([&] { return listener.connectedLine != nullptr || listener.ended; }));
     EXPECT_TRUE(modem->IsOpen());
     // The device of the call is listed without being asked.
-    EnumerateDevices(devices, kMediaModeDataModem);
+    devices = Telephony::Instance().EnumerateDevices(kMediaModeDataModem);
     ASSERT_EQ(devices.size(), 1u);
     EXPECT_EQ(devices[0].device, path);
     modem->Colgar();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,9 +55,8 @@ protected:
     {
         if (port) {
             port->Destroy();
-            // The worker stopped within its time-out in every test.
-            EXPECT_TRUE(port->LastCloseClean());
-            EXPECT_FALSE(port->IsThreadRunning());
+            // The worker and its thread are gone in every test.
+            EXPECT_FALSE(port->IsWorkerRunning());
         }
         if (host) {
             host->Stop();
@@ -133,10 +133,17 @@ TEST_F(SerialOverPty, BytesThatArriveWhileTheUserInterfaceIsBusyComeInOneDeliver
     const uint64_t deliveries = port->Deliveries();
     const size_t chunks = packets.chunks.size();
 
-    // The user-interface thread does not run its loop while both replies come in.
+    // The user-interface thread does not run its loop while both replies come in: the worker reads them
+    // meanwhile (waited for without running the loop).
+    const uint64_t readBefore = port->BytesReadByWorker();
     SendFrame(VersionRequestFrame());
     SendFrame(VersionRequestFrame());
-    ASSERT_TRUE(port->WaitPendingReceived(2 * replySize, 5000));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (port->BytesReadByWorker() < readBefore + 2 * replySize &&
+           std::chrono::steady_clock::now() < deadline) {
+        QThread::msleep(1);
+    }
+    ASSERT_GE(port->BytesReadByWorker(), readBefore + 2 * replySize);
     EXPECT_EQ(packets.chunks.size(), chunks);
 
     ASSERT_TRUE(WaitFor([&] { return packets.chunks.size() > chunks; }));
@@ -279,25 +286,8 @@ TEST_F(SerialOverPty, LogsTheOperationsAndTheBytesWithTheAccessCodeMasked)
         EXPECT_TRUE(log.Contains(text, kLogGeneral)) << text;
     }
     port->Destroy();
-    EXPECT_TRUE(log.Contains("ThreadLayer::Close - ThreadId (", kLogGeneral));
+    EXPECT_TRUE(log.Contains("CComBase::Destroy - SALGO", kLogGeneral));
     EXPECT_TRUE(log.Contains("CComBase::Run - SALGO", kLogGeneral));
-}
-
-TEST_F(SerialOverPty, DeliversThroughAnEventQueueThatIsNotQts)
-{
-    BlockingQueue queue;
-    host = std::make_unique<PtySimulatorHost>(endpoint, PtySimulatorHost::Options{});
-    path = host->StartPty();
-    port = std::make_unique<CComSerial>(path, 1);
-    port->SetReceiver(&packets);
-    port->SetEventQueue(&queue);
-    port->Create();
-    port->Open();
-    SendFrame(VersionRequestFrame());
-    ASSERT_TRUE(queue.RunUntil([&] { return !packets.packets.empty(); }));
-    EXPECT_EQ(packets.packets[0][1], 'v');
-    EXPECT_EQ(packets.threads[0], QThread::currentThread());
-    port->Close();
 }
 
 TEST(SerialPort, OpeningADeviceThatDoesNotExistNamesIt)
@@ -314,7 +304,7 @@ TEST(SerialPort, OpeningADeviceThatDoesNotExistNamesIt)
     }
     EXPECT_FALSE(port.DeviceOpen());
     port.Destroy();
-    EXPECT_TRUE(port.LastCloseClean());
+    EXPECT_FALSE(port.IsWorkerRunning());
 }
 
 TEST(SerialPort, APortNumberNamesADeviceAndSendingBeforeCreateIsHarmless)

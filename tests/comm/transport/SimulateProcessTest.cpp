@@ -3,11 +3,11 @@
 
 #include "TransportTestSupport.h"
 
+#include "comm/modem/TapiConstants.h"
+#include "comm/modem/TapiListener.h"
+#include "comm/modem/TapiTexts.h"
 #include "comm/transport/CComModem.h"
 #include "comm/transport/CComSerial.h"
-#include "comm/transport/TapiConstants.h"
-#include "comm/transport/TapiListener.h"
-#include "comm/transport/TapiTexts.h"
 #include "comm/transport/Telephony.h"
 #include "support/TV_BaseExc.h"
 
@@ -101,7 +101,7 @@ TEST_F(SimulateProcess, ServesAPseudoTerminalToASerialPort)
     EXPECT_EQ(reply[14], '3'); // plugged into car controller 3
     port.Close();
     port.Destroy();
-    EXPECT_TRUE(port.LastCloseClean());
+    EXPECT_FALSE(port.IsWorkerRunning());
 }
 
 TEST_F(SimulateProcess, AnswersAsAModemThenAsTheControllers)

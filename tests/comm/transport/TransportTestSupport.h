@@ -3,7 +3,6 @@
 #include "comm/CComPaquetes.h"
 #include "comm/Frame.h"
 #include "comm/LinkCodes.h"
-#include "support/EventQueue.h"
 #include "support/FakeLogClient.h"
 #include "support/TV_LogHub.h"
 
@@ -47,47 +46,6 @@ inline void RunQueuedEvents()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
-
-/// An EventQueue that is not Qt's, as the console has one: posted work waits until RunUntil runs it on
-/// the calling thread. No timers (the transports do not use them).
-class BlockingQueue : public EventQueue
-{
-public:
-    void Post(std::function<void()> work) override
-    {
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            m_work.push_back(std::move(work));
-        }
-        m_changed.notify_all();
-    }
-    TimerId StartTimer(int, std::function<void()>) override { return kNoTimer; }
-    void StopTimer(TimerId) override {}
-
-    /// Runs posted work until `done` holds or `milliseconds` pass.
-    bool RunUntil(const std::function<bool()>& done, int milliseconds = 5000)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (!done()) {
-            std::function<void()> work;
-            {
-                std::unique_lock<std::mutex> guard(m_lock);
-                if (!m_changed.wait_until(guard, deadline, [&] { return !m_work.empty(); })) {
-                    return done();
-                }
-                work = std::move(m_work.front());
-                m_work.pop_front();
-            }
-            work();
-        }
-        return true;
-    }
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    std::deque<std::function<void()>> m_work;
-};
 
 /// The packet layer as the command layer uses it, recording every chunk the port hands it (and on which
 /// thread) and every payload it accepts.

@@ -1,4 +1,4 @@
-#include "comm/transport/DialString.h"
+#include "comm/modem/DialString.h"
 
 #include <gtest/gtest.h>
 

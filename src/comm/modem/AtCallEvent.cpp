@@ -1,6 +1,6 @@
-#include "comm/transport/AtCallEvent.h"
+#include "comm/modem/AtCallEvent.h"
 
-#include "comm/transport/TapiConstants.h"
+#include "comm/modem/TapiConstants.h"
 
 namespace {
 

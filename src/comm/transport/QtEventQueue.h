@@ -9,7 +9,7 @@
 
 class QTimer;
 
-/// The EventQueue of the desktop: Qt's event loop on the user-interface thread. Posted work becomes a
+/// The EventQueue of the programs: Qt's event loop on the user-interface thread. Posted work becomes a
 /// queued call to the thread that made the queue; each timer is a single-shot QTimer.
 class QtEventQueue : public QObject, public EventQueue
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comm/transport/AtResult.h"
+#include "comm/modem/AtResult.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "comm/transport/HayesModemEmulator.h"
+#include "comm/modem/HayesModemEmulator.h"
 
 #include <cctype>
 #include <string_view>

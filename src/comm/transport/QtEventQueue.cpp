@@ -1,4 +1,4 @@
-#include "ui/QtEventQueue.h"
+#include "comm/transport/QtEventQueue.h"
 
 #include <QMetaObject>
 #include <QTimer>

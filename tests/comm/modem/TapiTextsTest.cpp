@@ -1,5 +1,5 @@
-#include "comm/transport/TapiTexts.h"
-#include "comm/transport/TapiConstants.h"
+#include "comm/modem/TapiTexts.h"
+#include "comm/modem/TapiConstants.h"
 #include "support/TV_BaseExc.h"
 
 #include <gtest/gtest.h>

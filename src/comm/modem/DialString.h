@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comm/transport/ModemCapabilities.h"
+#include "comm/modem/ModemCapabilities.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "comm/transport/AtCallEvent.h"
-#include "comm/transport/AtLineSplitter.h"
-#include "comm/transport/AtResult.h"
-#include "comm/transport/TapiConstants.h"
+#include "comm/modem/AtCallEvent.h"
+#include "comm/modem/AtLineSplitter.h"
+#include "comm/modem/AtResult.h"
+#include "comm/modem/TapiConstants.h"
 
 #include <gtest/gtest.h>
 

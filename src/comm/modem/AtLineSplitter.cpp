@@ -1,4 +1,4 @@
-#include "comm/transport/AtLineSplitter.h"
+#include "comm/modem/AtLineSplitter.h"
 
 std::vector<std::string> AtLineSplitter::Feed(const uint8_t* bytes, size_t length)
 {

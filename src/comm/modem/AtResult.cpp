@@ -1,4 +1,4 @@
-#include "comm/transport/AtResult.h"
+#include "comm/modem/AtResult.h"
 
 #include <cctype>
 #include <string>

@@ -1,6 +1,6 @@
-#include "comm/transport/TapiTexts.h"
+#include "comm/modem/TapiTexts.h"
 
-#include "comm/transport/TapiConstants.h"
+#include "comm/modem/TapiConstants.h"
 #include "support/TV_StringExc.h"
 
 std::string DisconnectModeText(uint32_t mode)
