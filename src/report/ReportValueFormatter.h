@@ -61,7 +61,7 @@ private:
 /// Form numbers of field lines.
 namespace ReportForm {
 inline constexpr int kPlain = 0;
-inline constexpr int kZeroPadded = 1;    ///< integers; booleans: text pair N, N + 1
+inline constexpr int kZeroPadded = 1;   ///< integers; booleans: text pair N, N + 1
 inline constexpr int kNumberedText = 2; ///< integers; booleans: texts F and T
 inline constexpr int kUnit = 3;
 inline constexpr int kRelayShortName = 10;

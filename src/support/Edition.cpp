@@ -34,39 +34,54 @@ const VersionInfo* FindVersion(int major)
 std::string EditionName(Edition edition)
 {
     switch (edition) {
-    case Edition::BAS: return "BAS";
-    case Edition::HV: return "HV";
-    case Edition::MDX: return "MDX";
-    default: return "??";
+    case Edition::BAS:
+        return "BAS";
+    case Edition::HV:
+        return "HV";
+    case Edition::MDX:
+        return "MDX";
+    default:
+        return "??";
     }
 }
 
 std::string EditionDefinitionFileName(Edition edition)
 {
     switch (edition) {
-    case Edition::BAS: return "vtx73-bas.cfg";
-    case Edition::HV: return "vtx73-hv.cfg";
-    case Edition::MDX: return "vtx73-mdx.cfg";
-    default: return "??";
+    case Edition::BAS:
+        return "vtx73-bas.cfg";
+    case Edition::HV:
+        return "vtx73-hv.cfg";
+    case Edition::MDX:
+        return "vtx73-mdx.cfg";
+    default:
+        return "??";
     }
 }
 
 std::string EditionJobExtension(Edition edition)
 {
     switch (edition) {
-    case Edition::BAS: return ".e73";
-    case Edition::HV: return ".a73";
-    case Edition::MDX: return ".d73";
-    default: return "";
+    case Edition::BAS:
+        return ".e73";
+    case Edition::HV:
+        return ".a73";
+    case Edition::MDX:
+        return ".d73";
+    default:
+        return "";
     }
 }
 
 std::string EditionTitleSuffix(Edition edition)
 {
     switch (edition) {
-    case Edition::HV: return "-HV";
-    case Edition::MDX: return "-MDX";
-    default: return "";
+    case Edition::HV:
+        return "-HV";
+    case Edition::MDX:
+        return "-MDX";
+    default:
+        return "";
     }
 }
 
@@ -76,11 +91,15 @@ Edition EditionFromExtension(std::string_view extension)
         return Edition::None;
     }
     switch (extension[0]) {
-    case 'a': return Edition::HV;
+    case 'a':
+        return Edition::HV;
     case 'e':
-    case 'o': return Edition::BAS;
-    case 'd': return Edition::MDX;
-    default: return Edition::None;
+    case 'o':
+        return Edition::BAS;
+    case 'd':
+        return Edition::MDX;
+    default:
+        return Edition::None;
     }
 }
 
@@ -97,12 +116,18 @@ void SetRunningEdition(Edition edition)
 std::string ModelName(int model)
 {
     switch (model) {
-    case 1: return "LMR73QA";
-    case 2: return "LMR73QB";
-    case 3: return "LMR73QC";
-    case 4: return "LMR73QC+";
-    case 5: return "LMR73QD";
-    default: return "LMR73";
+    case 1:
+        return "LMR73QA";
+    case 2:
+        return "LMR73QB";
+    case 3:
+        return "LMR73QC";
+    case 4:
+        return "LMR73QC+";
+    case 5:
+        return "LMR73QD";
+    default:
+        return "LMR73";
     }
 }
 
@@ -129,10 +154,14 @@ bool VersionFitsEdition(Edition edition, int major)
         return std::find(majors.begin(), majors.end(), major) != majors.end();
     };
     switch (edition) {
-    case Edition::BAS: return among({5, 10, 15, 16, 17});
-    case Edition::HV: return among({5, 20, 25, 26, 27, 55, 56});
-    case Edition::MDX: return among({5, 30, 35, 36, 37});
-    default: return false;
+    case Edition::BAS:
+        return among({5, 10, 15, 16, 17});
+    case Edition::HV:
+        return among({5, 20, 25, 26, 27, 55, 56});
+    case Edition::MDX:
+        return among({5, 30, 35, 36, 37});
+    default:
+        return false;
     }
 }
 
@@ -150,7 +179,8 @@ std::vector<FileFilterEntry> EditionFileFilter(Edition edition)
         return {{"Configuración LMR73 HV (*.a73)", "*.a73"}, {"Configuración Z73-HV (*.o73)", "*.o73"}};
     case Edition::MDX:
         return {{"Configuración LMR73 MDX (*.d73)", "*.d73"}, {"Configuración Z73 (*.o73)", "*.o73"}};
-    default: return {};
+    default:
+        return {};
     }
 }
 

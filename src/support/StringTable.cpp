@@ -20,11 +20,21 @@ std::string Unescape(std::string_view text)
             continue;
         }
         switch (text[i + 1]) {
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case '\\': out += '\\'; break;
-        default: out += c; continue; // a lone backslash stands for itself
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            out += c;
+            continue; // a lone backslash stands for itself
         }
         ++i;
     }
@@ -50,7 +60,8 @@ StringTable StringTable::Parse(std::string_view text, std::vector<std::string>* 
         }
         size_t tab = line.find('\t');
         int id = 0;
-        auto [ptr, ec] = std::from_chars(line.data(), line.data() + (tab == std::string_view::npos ? 0 : tab), id);
+        auto [ptr, ec] =
+            std::from_chars(line.data(), line.data() + (tab == std::string_view::npos ? 0 : tab), id);
         if (tab == std::string_view::npos || ec != std::errc{} || ptr != line.data() + tab) {
             if (errors) {
                 errors->push_back(StrPrintf("line %d: expected a number, a tab and the text", lineNumber));
@@ -72,7 +83,8 @@ const std::string* StringTable::Find(int id) const
 
 const StringTable& BuiltInStrings()
 {
-    static const StringTable table = StringTable::Parse(FindEmbeddedFile(EmbeddedStringTable(), "strings.txt"));
+    static const StringTable table =
+        StringTable::Parse(FindEmbeddedFile(EmbeddedStringTable(), "strings.txt"));
     return table;
 }
 

@@ -1,8 +1,6 @@
 #include "ui/QSettingsStore.h"
 
-QSettingsStore::QSettingsStore() : m_settings(QStringLiteral("Tarvelo"), QStringLiteral("vtx73"))
-{
-}
+QSettingsStore::QSettingsStore() : m_settings(QStringLiteral("Tarvelo"), QStringLiteral("vtx73")) {}
 
 QString QSettingsStore::KeyOf(const std::string& section, const std::string& key)
 {

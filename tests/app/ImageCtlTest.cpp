@@ -4,8 +4,8 @@
 
 namespace {
 
-const std::string kCar3Door =
-    "Configuración de obra\\Configuración particular de un controlador de cabina\\2\\Puerta\\Intentos de cierre";
+const std::string kCar3Door = "Configuración de obra\\Configuración particular de un controlador de "
+                              "cabina\\2\\Puerta\\Intentos de cierre";
 const std::string kSerial = "Configuración de obra\\Configuración general\\Número de serie";
 
 class ImageCtlTest : public CtlTest
@@ -56,10 +56,10 @@ TEST_F(ImageCtlTest, DecodeCarriesTheValuesIntoANewOrAnExistingJob)
 
     // Into an existing job, which keeps what the packet does not carry.
     const std::string target = NewJob("target.e73", 5);
-    ASSERT_EQ(Run({"decode", "--equipment", "0", "--packet", "1", "--hex", packet1, target, "-o",
-                   Path("out.e73")})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        Run({"decode", "--equipment", "0", "--packet", "1", "--hex", packet1, target, "-o", Path("out.e73")})
+            .exitCode,
+        0);
     EXPECT_EQ(Run({"get", Path("out.e73"), kSerial, kCar3Door}).out, "77\n2\n");
 }
 
@@ -67,12 +67,15 @@ TEST_F(ImageCtlTest, DecodeRefusesAPacketOfAnotherNumberOrBadHex)
 {
     const std::string job = NewJob("obra.e73");
     const std::string packet2 = Run({"encode", "--equipment", "1", "--packet", "2", job}).out;
-    CtlResult refused = Run({"decode", "--equipment", "1", "--packet", "1", "--hex", packet2, "-o", Path("x.e73")});
+    CtlResult refused =
+        Run({"decode", "--equipment", "1", "--packet", "1", "--hex", packet2, "-o", Path("x.e73")});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(Path("x.e73")));
-    CtlResult shortPacket = Run({"decode", "--equipment", "1", "--packet", "2", "--hex", "02ff", "-o", Path("x.e73")});
+    CtlResult shortPacket =
+        Run({"decode", "--equipment", "1", "--packet", "2", "--hex", "02ff", "-o", Path("x.e73")});
     EXPECT_EQ(shortPacket.exitCode, 1);
-    CtlResult badHex = Run({"decode", "--equipment", "1", "--packet", "2", "--hex", "0g", "-o", Path("x.e73")});
+    CtlResult badHex =
+        Run({"decode", "--equipment", "1", "--packet", "2", "--hex", "0g", "-o", Path("x.e73")});
     EXPECT_EQ(badHex.exitCode, 2);
     EXPECT_NE(badHex.err.find("hex"), std::string::npos);
 }

@@ -44,11 +44,10 @@ const char* const kFullProfile =
     "[ParamAux - Valor]\r\n000=7\r\n001=3\r\n";
 
 // Screen codes whose first one has a description and offers every door option.
-const char* const kPlainProfile =
-    "[Tiempo - Por defecto]\r\n000=5\r\n"
-    "[Tiempo - Maximo]\r\n000=60\r\n"
-    "[SPantalla - PAS]\r\n000=A\r\n001=B\r\n"
-    "[SPantalla - Descripcion]\r\n000=Pantalla cero\r\n001=Pantalla uno\r\n";
+const char* const kPlainProfile = "[Tiempo - Por defecto]\r\n000=5\r\n"
+                                  "[Tiempo - Maximo]\r\n000=60\r\n"
+                                  "[SPantalla - PAS]\r\n000=A\r\n001=B\r\n"
+                                  "[SPantalla - Descripcion]\r\n000=Pantalla cero\r\n001=Pantalla uno\r\n";
 
 inline std::vector<std::string> ChildNames(const ConfigGroup& group)
 {

@@ -25,9 +25,11 @@ TEST(Cp1252, MapsTheSpanishTextsAndTheHighRange)
         {"Configuración", "Configuraci\xF3n"},
         {"Número", "N\xFAmero"},
         {"N° Serie", "N\xB0 Serie"},
-        {"¿Desea?", "\xBF" "Desea?"},
+        {"¿Desea?", "\xBF"
+                    "Desea?"},
         {"€ – “x”", "\x80 \x96 \x93x\x94"},
-        {"Ñandú", "\xD1" "and\xFA"},
+        {"Ñandú", "\xD1"
+                  "and\xFA"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
@@ -37,11 +39,11 @@ TEST(Cp1252, MapsTheSpanishTextsAndTheHighRange)
 
 TEST(Cp1252, WritesUnrepresentableAndMalformedAsQuestionMarks)
 {
-    EXPECT_EQ(Utf8ToCp1252("a\u4E2Db"), "a?b");            // a CJK character
-    EXPECT_EQ(Utf8ToCp1252("x\U0001F600y"), "x?y");        // outside the BMP
-    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");                // truncated sequence
-    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");             // overlong encoding of '/'
-    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "???");        // a surrogate
+    EXPECT_EQ(Utf8ToCp1252("a\u4E2Db"), "a?b");     // a CJK character
+    EXPECT_EQ(Utf8ToCp1252("x\U0001F600y"), "x?y"); // outside the BMP
+    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");         // truncated sequence
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");      // overlong encoding of '/'
+    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "???"); // a surrogate
     EXPECT_FALSE(IsCp1252Representable("a\u4E2Db"));
     EXPECT_FALSE(IsCp1252Representable("a\xC3"));
     EXPECT_TRUE(IsCp1252Representable("Configuración €"));

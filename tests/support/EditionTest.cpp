@@ -10,10 +10,10 @@ TEST(Edition, FromExtension)
         Edition expected;
     };
     const Case cases[] = {
-        {"o73", Edition::BAS}, {"e73", Edition::BAS}, {"a73", Edition::HV}, {"d73", Edition::MDX},
-        {"A73", Edition::None}, // the first letter is compared case-sensitively
-        {"73", Edition::None},  {"o7", Edition::None}, {"o735", Edition::None}, {"x73", Edition::None},
-        {"o83", Edition::None}, {"", Edition::None},
+        {"o73", Edition::BAS},  {"e73", Edition::BAS},  {"a73", Edition::HV},
+        {"d73", Edition::MDX},  {"A73", Edition::None}, // the first letter is compared case-sensitively
+        {"73", Edition::None},  {"o7", Edition::None},  {"o735", Edition::None},
+        {"x73", Edition::None}, {"o83", Edition::None}, {"", Edition::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EditionFromExtension(c.extension), c.expected) << c.extension;
@@ -57,11 +57,11 @@ TEST(Edition, VersionTable)
         bool fitsBas, fitsHv, fitsMdx;
     };
     const Case cases[] = {
-        {5, Edition::None, 1, true, true, true},    {10, Edition::BAS, 1, true, false, false},
-        {16, Edition::BAS, 0, true, false, false},  {17, Edition::BAS, 5, true, false, false},
-        {25, Edition::HV, 2, false, true, false},   {27, Edition::HV, 5, false, true, false},
-        {30, Edition::MDX, 1, false, false, true},  {36, Edition::MDX, 0, false, false, true},
-        {55, Edition::HV, 2, false, true, false},   {56, Edition::HV, 0, false, true, false},
+        {5, Edition::None, 1, true, true, true},     {10, Edition::BAS, 1, true, false, false},
+        {16, Edition::BAS, 0, true, false, false},   {17, Edition::BAS, 5, true, false, false},
+        {25, Edition::HV, 2, false, true, false},    {27, Edition::HV, 5, false, true, false},
+        {30, Edition::MDX, 1, false, false, true},   {36, Edition::MDX, 0, false, false, true},
+        {55, Edition::HV, 2, false, true, false},    {56, Edition::HV, 0, false, true, false},
         {11, Edition::None, 0, false, false, false}, {57, Edition::None, 0, false, false, false},
         {0, Edition::None, 0, false, false, false},
     };
@@ -99,8 +99,11 @@ TEST(Edition, FileFilters)
 
 TEST(Edition, FileNameTakesTheEditionExtension)
 {
-    EXPECT_EQ(EditionFileName(Edition::HV, "/home/tec/obras/Obra 00005.o73"), "/home/tec/obras/Obra 00005.a73");
-    EXPECT_EQ(EditionFileName(Edition::BAS, "/opt/vtx73/bin/vtx73", PathBaseName | PathExtension), "vtx73.e73");
-    EXPECT_EQ(EditionFileName(Edition::MDX, "/opt/vtx73/bin/vtx73", PathDrive | PathDirectory), "/opt/vtx73/bin/");
+    EXPECT_EQ(EditionFileName(Edition::HV, "/home/tec/obras/Obra 00005.o73"),
+              "/home/tec/obras/Obra 00005.a73");
+    EXPECT_EQ(EditionFileName(Edition::BAS, "/opt/vtx73/bin/vtx73", PathBaseName | PathExtension),
+              "vtx73.e73");
+    EXPECT_EQ(EditionFileName(Edition::MDX, "/opt/vtx73/bin/vtx73", PathDrive | PathDirectory),
+              "/opt/vtx73/bin/");
     EXPECT_EQ(EditionFileName(Edition::MDX, "a.b/obra", PathAll), "a.b/obra.d73"); // a dot in a folder name
 }

@@ -53,8 +53,9 @@ TEST(StringTable, BuiltInTableParsesCleanly)
         ADD_FAILURE() << "res/strings.txt " << e;
     }
     EXPECT_EQ(table.Entries().size(), BuiltInStrings().Entries().size());
-    EXPECT_EQ(LoadText(34100), "No existe el archivo de configuración del programa, o el archivo no es correcto. "
-                               "\n\rIntente instalar la aplicación nuevamente");
+    EXPECT_EQ(LoadText(34100),
+              "No existe el archivo de configuración del programa, o el archivo no es correcto. "
+              "\n\rIntente instalar la aplicación nuevamente");
 }
 
 // Every text number the code asks for must be in the table. Code names a text either as a literal number in
@@ -65,7 +66,8 @@ TEST(StringTable, EveryNumberTheCodeAsksForExists)
     const std::regex constant(R"(\bkText\w*\s*=\s*(\d+))");
     std::set<std::pair<std::string, int>> missing;
     size_t asked = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(VTX73_SOURCE_DIR) + "/src")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(VTX73_SOURCE_DIR) + "/src")) {
         auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) {
             continue;
@@ -75,7 +77,8 @@ TEST(StringTable, EveryNumberTheCodeAsksForExists)
         text << in.rdbuf();
         const std::string source = text.str();
         for (const std::regex* re : {&call, &constant}) {
-            for (auto it = std::sregex_iterator(source.begin(), source.end(), *re); it != std::sregex_iterator(); ++it) {
+            for (auto it = std::sregex_iterator(source.begin(), source.end(), *re);
+                 it != std::sregex_iterator(); ++it) {
                 int id = std::stoi((*it)[1]);
                 ++asked;
                 if (!HasText(id)) {

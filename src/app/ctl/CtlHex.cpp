@@ -56,4 +56,3 @@ std::string ToHex(const uint8_t* bytes, size_t length)
     }
     return text;
 }
-

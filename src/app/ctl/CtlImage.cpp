@@ -81,8 +81,10 @@ void RunDecode(CtlContext& context, const ImageOptions& options)
         return;
     }
     if (!DecodeImage(document->Job(), options.equipment, options.packet, *bytes)) {
-        environment.Fail(kExitNegative, "the packet was refused: it must be 200 bytes whose first byte is its "
-                                        "packet number " + std::to_string(options.packet));
+        environment.Fail(kExitNegative,
+                         "the packet was refused: it must be 200 bytes whose first byte is its "
+                         "packet number " +
+                             std::to_string(options.packet));
         return;
     }
     document->Job().Link();
