@@ -2,7 +2,7 @@
 // compared, so that any change of a layout is seen. After a deliberate change, look at the new drawings
 // (rsvg-convert -o x.png file.svg) and refresh them with
 //
-//   VTX73_UPDATE_LABELS=1 build/bin/test_labels --gtest_filter='LabelGolden*'
+//   VTX73_UPDATE_LABELS=1 build/bin/test_labels --gtest_filter='*LabelGolden*'
 
 #include "LabelJobFixture.h"
 
@@ -83,7 +83,7 @@ TEST_P(LabelGoldenTest, DrawingMatchesTheCommittedFile)
     EXPECT_TRUE(svg == ReadFile(path))
         << path << " no longer matches the label drawn from representative-job.txt. If the layout change "
         << "is meant, look at the new drawing and refresh the files with\n"
-        << "  VTX73_UPDATE_LABELS=1 " << VTX73_BIN_DIR << "/test_labels --gtest_filter='LabelGolden*'";
+        << "  VTX73_UPDATE_LABELS=1 " << VTX73_BIN_DIR << "/test_labels --gtest_filter='*LabelGolden*'";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LabelGoldenTest,
