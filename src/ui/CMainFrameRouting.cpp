@@ -23,6 +23,7 @@ template <typename... Handlers> struct Overloaded : Handlers...
 {
     using Handlers::operator()...;
 };
+template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // The frame's view, when it takes part in the command routing.
 CommandTarget* TargetOf(const CChildFrame* frame)

@@ -19,14 +19,14 @@ ModemWorker& AsModem(ComWorker& worker)
 
 } // namespace
 
-CComModem::CComModem(uint32_t deviceId, std::string number)
+CComModem::CComModem(uint32_t deviceId, const std::string& number)
     : CComBase(StrPrintf("modem %u", deviceId)), m_deviceId(deviceId), m_number(Utf8Left(number, kMaxNumber)),
       m_listener(*this)
 {
     AttachData(false);
 }
 
-CComModem::CComModem(std::string device, std::string number)
+CComModem::CComModem(std::string device, const std::string& number)
     : CComBase(device), m_device(std::move(device)), m_number(Utf8Left(number, kMaxNumber)), m_listener(*this)
 {
     AttachData(false);

@@ -23,8 +23,8 @@ class CComModem : public CComBase, public ModemLine
 public:
     static constexpr size_t kMaxNumber = 255;
 
-    CComModem(uint32_t deviceId, std::string number);
-    CComModem(std::string device, std::string number);
+    CComModem(uint32_t deviceId, const std::string& number);
+    CComModem(std::string device, const std::string& number);
     ~CComModem() override;
 
     /// Whether a call is connected.

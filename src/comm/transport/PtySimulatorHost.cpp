@@ -217,7 +217,7 @@ void PtySimulatorHost::RunOnHost(const std::function<void()>& work)
             work();
             return;
         }
-        m_work.push_back([item, &work] {
+        m_work.emplace_back([item, &work] {
             work();
             item->done = true;
         });
