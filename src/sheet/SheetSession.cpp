@@ -7,6 +7,7 @@
 #include "model/JobConfig.h"
 #include "model/JobLimits.h"
 #include "model/ValidateJob.h"
+#include "sheet/CarCopy.h"
 
 #include <algorithm>
 
@@ -42,6 +43,20 @@ bool SheetSession::ApplyChanges(const SavePage& savePage)
     m_document.ApplyConfiguration(*m_copy);
     m_document.UpdateModifiedFlags();
     m_pages.UpdateStates(*m_copy);
+    return true;
+}
+
+bool SheetSession::CopyCar(int page, int toCar, const SavePage& savePage)
+{
+    const SheetPageRecord& record = m_pages.Page(page);
+    const int cars = m_copy->General().CarCount().Value();
+    if (record.car < 1 || toCar < 1 || toCar > std::min(cars, kMaxCars)) {
+        return false;
+    }
+    if (savePage && !savePage()) {
+        return false;
+    }
+    CopyCarSettings(*m_copy, record.kind, record.car, toCar);
     return true;
 }
 

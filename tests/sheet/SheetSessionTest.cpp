@@ -205,3 +205,43 @@ TEST(SheetConsistencyPass, CorrectsValuesOutOfTheirLimits)
     EXPECT_EQ(job->General().Shaft(0).LastStop().Value(), 2);
     EXPECT_TRUE(job->General().WithCoordinator().Value());
 }
+
+TEST_F(SheetSessionTest, CopyToACarStoresThePageFirstAndCopiesInTheWorkingCopy)
+{
+    SheetSession session(*m_document);
+    const int doorOfCar1 = SheetPageList::CarPage(1) + 4;
+    ASSERT_EQ(session.Pages().Page(doorOfCar1).kind, SheetPageKind::CntPuerta);
+    auto attempts = [](const JobConfig& job, int car) {
+        return job.CarController(car).Door().ChildRef<ConfigInt>(DoorGroup::kCloseAttempts).Value();
+    };
+
+    // The page's own value reaches the copy only through its save, which runs before copying.
+    EXPECT_TRUE(session.CopyCar(doorOfCar1, 3, [&] {
+        session.WorkingCopy()
+            .CarController(1)
+            .Door()
+            .ChildRef<ConfigInt>(DoorGroup::kCloseAttempts)
+            .SetValue(7);
+        return true;
+    }));
+    EXPECT_EQ(attempts(session.WorkingCopy(), 3), 7);
+    EXPECT_EQ(attempts(m_document->Job(), 3), 2);
+
+    EXPECT_FALSE(session.CopyCar(doorOfCar1, 2, [] { return false; }));
+    EXPECT_EQ(attempts(session.WorkingCopy(), 2), 2);
+    // A car beyond "Cantidad de cabinas", and a page that is not a car's, copy nothing.
+    EXPECT_FALSE(session.CopyCar(doorOfCar1, 4));
+    EXPECT_FALSE(session.CopyCar(1, 2));
+    EXPECT_EQ(attempts(session.WorkingCopy(), 2), 2);
+}
+
+TEST_F(SheetSessionTest, OneCarShowsNeitherTheGeneralStationsNorOtherCars)
+{
+    m_document->Job().General().CarCount().SetValue(1);
+    SheetSession session(*m_document);
+    for (const auto& item : session.Pages().VisibleTree()) {
+        const SheetPageRecord& page = session.Pages().Page(item.page);
+        EXPECT_NE(page.kind, SheetPageKind::GenEstaciones);
+        EXPECT_LE(page.car, 1) << page.title;
+    }
+}
