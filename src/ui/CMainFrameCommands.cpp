@@ -4,7 +4,6 @@
 #include "ui/CMainFrame.h"
 
 #include "document/Settings.h"
-#include "model/JobConfig.h"
 #include "model/ProgramDefinition.h"
 #include "support/Edition.h"
 #include "support/StringTable.h"
@@ -155,15 +154,13 @@ void CMainFrame::OnConfiguration(int /*id*/)
     if (!m_doc || !m_doc->IsOpen()) {
         return;
     }
-    JobDocument& document = m_doc->Document();
-    std::unique_ptr<JobConfig> working(static_cast<JobConfig*>(document.Job().Clone().release()));
-    CConfigSheet sheet(
-        std::move(working), document.GetEdition(), document.Job().Definition(),
-        [this](JobConfig& edited) { m_doc->ApplySheet(edited); }, this);
+    // The document's refresh rebuilds the views and the view menus after each apply; the selector follows
+    // the sheet's controllers.
+    CConfigSheet sheet(m_doc->Document(), this);
     sheet.SetHelp([this] { OnHelp(Cmd::kHelp); });
     connect(&sheet, &CConfigSheet::EquipmentChanged, m_frames.get(), &FrameManager::FillEquipmentSelector);
     sheet.exec();
-    // The selector showed the sheet's working copy: it lists the document's controllers again.
+    // The selector may have shown the sheet's unapplied copy: it lists the document's controllers again.
     m_frames->FillEquipmentSelector(m_doc->WithCoordinator(), m_doc->CarCount());
 }
 

@@ -81,13 +81,6 @@ bool CVtxDoc::Open(const QString& path)
     return true;
 }
 
-void CVtxDoc::ApplySheet(const JobConfig& edited)
-{
-    m_document.ApplyConfiguration(edited);
-    m_document.UpdateModifiedFlags();
-    AnnounceEquipment();
-}
-
 bool CVtxDoc::Save()
 {
     if (!m_document.Save()) {

@@ -10,6 +10,7 @@
 #include "model/CoordinatorConfig.h"
 #include "model/JobLimits.h"
 #include "sheet/SheetPageList.h"
+#include "ui/CVtxDoc.h"
 #include "ui/sheet/CConfigSheet.h"
 #include "ui/sheet/CSheetPage.h"
 #include "ui/sheet/SheetCaptionBar.h"
@@ -46,13 +47,14 @@ protected:
     std::unique_ptr<CConfigSheet> MakeSheet(Edition edition, int number, int cars, bool external = false)
     {
         m_definition = uitest::LoadDefinition(edition);
-        auto job = BuildJobTree(edition, *m_definition);
-        job->General().SerialNumber().SetValue(number);
-        job->General().CarCount().SetValue(cars);
-        job->General().WithCoordinator().SetValue(cars >= 3);
-        job->General().WithExternalCallController().SetValue(external);
-        auto sheet = std::make_unique<CConfigSheet>(std::move(job), edition, *m_definition,
-                                                    [this](JobConfig&) { ++m_applied; });
+        m_doc = std::make_unique<CVtxDoc>(edition, *m_definition, nullptr);
+        m_doc->NewJob(number);
+        GeneralConfig& general = m_doc->Job().General();
+        general.CarCount().SetValue(cars);
+        general.WithCoordinator().SetValue(cars >= 3);
+        general.WithExternalCallController().SetValue(external);
+        QObject::connect(m_doc.get(), &CVtxDoc::Updated, [this] { ++m_applied; });
+        auto sheet = std::make_unique<CConfigSheet>(m_doc->Document());
         sheet->show();
         return sheet;
     }
@@ -63,6 +65,7 @@ protected:
     }
 
     std::unique_ptr<ProgramDefinition> m_definition;
+    std::unique_ptr<CVtxDoc> m_doc;
     int m_applied = 0;
 };
 
@@ -87,8 +90,6 @@ TEST_F(SheetDialogTest, CaptionOfTheDoorPageOfCarTwo)
 TEST_F(SheetDialogTest, APageThatFailsToSaveKeepsTheSelectionAndTheFocus)
 {
     auto sheet = MakeSheet(Edition::BAS, 1, 1);
-    sheet->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
     // A value outside its range, as a job received from a controller may hold.
     sheet->Working().General().StopCount().SetValue(45);
     ASSERT_TRUE(sheet->SelectPage(kGeneralPage));
@@ -106,7 +107,10 @@ TEST_F(SheetDialogTest, APageThatFailsToSaveKeepsTheSelectionAndTheFocus)
     EXPECT_EQ(sheet->CurrentPage(), page);
     EXPECT_EQ(sheet->CurrentPageIndex(), kGeneralPage);
     EXPECT_EQ(sheet->Tree()->currentItem(), sheet->ItemOf(kGeneralPage));
-    QTRY_VERIFY_WITH_TIMEOUT(stops->hasFocus(), 2000);
+    // The window's focus is on the failed control (the offscreen platform does not give the window back its
+    // activation after the message box, so the focus widget is asked, not the application's).
+    QWidget* focus = sheet->focusWidget();
+    EXPECT_TRUE(focus == stops || stops->isAncestorOf(focus));
 
     // Applying fails the same way and applies nothing.
     driver.Then(uitest::Accept);
@@ -261,6 +265,35 @@ TEST_F(SheetDialogTest, ExpandedFlagsAndTheLastPageAreRememberedAndThePositionSt
     EXPECT_TRUE(sheet->ItemOf(SheetPageList::CarPage(2))->isExpanded());
     EXPECT_FALSE(sheet->ItemOf(SheetPageList::CarPage(1))->isExpanded());
     EXPECT_EQ(sheet->pos(), QPoint(120, 90));
+}
+
+TEST_F(SheetDialogTest, CopyToOffersTheOtherCarsAndCopiesTheClickedCarsSettings)
+{
+    auto sheet = MakeSheet(Edition::BAS, 1, 3);
+    EXPECT_EQ(sheet->CopyMenu(SheetPageList::kCoordinatorPage), nullptr);
+    std::unique_ptr<QMenu> menu = sheet->CopyMenu(SheetPageList::CarPage(2) + 3);
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("Copiar a:"));
+    EXPECT_FALSE(actions[0]->isEnabled());
+    EXPECT_TRUE(actions[0]->font().bold());
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("Cabina 1"));
+    EXPECT_EQ(actions[2]->data().toInt(), 34001);
+    EXPECT_FALSE(actions[3]->isEnabled()); // the clicked car
+    EXPECT_TRUE(actions[4]->isEnabled());
+
+    // From the car's own page: everything, the target keeping its car number.
+    JobConfig& job = sheet->Working();
+    job.CarController(1).TerminalLayout().SetValue(4);
+    auto& number = *job.CarController(3).ChildAs<ConfigInt>(CarControllerConfig::kCarNumber);
+    const int ownNumber = number.Value();
+    EXPECT_TRUE(sheet->CopyCarTo(SheetPageList::CarPage(1), 3));
+    EXPECT_EQ(job.CarController(3).TerminalLayout().Value(), 4);
+    EXPECT_EQ(number.Value(), ownNumber);
+    // Not to a car the job does not have.
+    EXPECT_FALSE(sheet->CopyCarTo(SheetPageList::CarPage(1), 4));
 }
 
 // The hookup: the command opens the sheet on a copy of the document's job.

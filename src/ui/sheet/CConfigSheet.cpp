@@ -1,10 +1,12 @@
 #include "ui/sheet/CConfigSheet.h"
 
+#include "document/JobDocument.h"
 #include "document/Settings.h"
 #include "model/ConfigBool.h"
 #include "model/ConfigInt.h"
 #include "model/GeneralConfig.h"
 #include "model/JobConfig.h"
+#include "sheet/CarCopy.h"
 #include "ui/Icons.h"
 #include "ui/UiText.h"
 #include "ui/sheet/CSheetPage.h"
@@ -14,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -57,15 +60,14 @@ QIcon ItemIcon()
 
 } // namespace
 
-CConfigSheet::CConfigSheet(std::unique_ptr<JobConfig> working, Edition edition,
-                           const ProgramDefinition& definition, Applier applier, QWidget* parent)
-    : QDialog(parent), m_job(std::move(working)), m_edition(edition), m_definition(definition),
-      m_applier(std::move(applier)), m_list(m_job->General().SerialNumber().Value())
+CConfigSheet::CConfigSheet(JobDocument& document, QWidget* parent)
+    : QDialog(parent), m_session(document), m_edition(document.GetEdition()),
+      m_definition(document.Job().Definition())
 {
     const RememberedSheet& remembered = Remembered();
-    if (remembered.expanded.size() == m_list.Pages().size()) {
+    if (remembered.expanded.size() == Pages().Pages().size()) {
         for (size_t i = 0; i < remembered.expanded.size(); ++i) {
-            m_list.SetExpanded(static_cast<int>(i), remembered.expanded[i]);
+            m_session.Pages().SetExpanded(static_cast<int>(i), remembered.expanded[i]);
         }
     }
     BuildWindow();
@@ -78,7 +80,7 @@ CConfigSheet::CConfigSheet(std::unique_ptr<JobConfig> working, Edition edition,
 
 CConfigSheet::~CConfigSheet()
 {
-    // The page refers to the working copy: it goes first.
+    // The page refers to the session's working copy: it goes first.
     m_page.reset();
 }
 
@@ -96,11 +98,11 @@ void CConfigSheet::BuildWindow()
     m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &CConfigSheet::OnCurrentItemChanged);
     connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-        m_list.SetExpanded(item->data(0, kPageRole).toInt(), true);
+        m_session.Pages().SetExpanded(item->data(0, kPageRole).toInt(), true);
         Remember();
     });
     connect(m_tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
-        m_list.SetExpanded(item->data(0, kPageRole).toInt(), false);
+        m_session.Pages().SetExpanded(item->data(0, kPageRole).toInt(), false);
         Remember();
     });
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &CConfigSheet::OnTreeContextMenu);
@@ -135,9 +137,10 @@ void CConfigSheet::BuildWindow()
 
 void CConfigSheet::LoadStates()
 {
-    m_list.UpdateStates(*m_job);
+    m_session.Pages().UpdateStates(Working());
     RebuildTree();
-    emit EquipmentChanged(m_job->General().WithCoordinator().Value(), m_job->General().CarCount().Value());
+    emit EquipmentChanged(Working().General().WithCoordinator().Value(),
+                          Working().General().CarCount().Value());
 }
 
 void CConfigSheet::RebuildTree()
@@ -148,10 +151,10 @@ void CConfigSheet::RebuildTree()
     const QIcon icon = ItemIcon();
     std::vector<QTreeWidgetItem*> items;
     QTreeWidgetItem* selected = nullptr;
-    for (const SheetPageList::TreeItem& entry : m_list.VisibleTree()) {
+    for (const SheetPageList::TreeItem& entry : Pages().VisibleTree()) {
         auto* item = entry.parent < 0 ? new QTreeWidgetItem(m_tree)
                                       : new QTreeWidgetItem(items.at(static_cast<size_t>(entry.parent)));
-        const SheetPageRecord& record = m_list.Page(entry.page);
+        const SheetPageRecord& record = Pages().Page(entry.page);
         item->setText(0, ToQString(record.title));
         item->setIcon(0, icon);
         item->setData(0, kPageRole, entry.page);
@@ -162,7 +165,7 @@ void CConfigSheet::RebuildTree()
     }
     // Expanded once every child is in, so that an item with children opens.
     for (QTreeWidgetItem* item : items) {
-        item->setExpanded(m_list.Page(item->data(0, kPageRole).toInt()).expanded);
+        item->setExpanded(Pages().Page(item->data(0, kPageRole).toInt()).expanded);
     }
     if (selected) {
         m_tree->setCurrentItem(selected);
@@ -238,13 +241,14 @@ bool CConfigSheet::LeavePage()
 
 void CConfigSheet::ShowPage(int page)
 {
-    SheetContext context{*m_job, m_edition, m_definition, m_list.Page(page).car, [this] { ReloadSheet(); }};
-    m_page = CreateSheetPage(m_list.Page(page).kind, std::move(context), m_area);
+    SheetContext context{Working(), m_edition, m_definition, Pages().Page(page).car,
+                         [this] { ReloadSheet(); }};
+    m_page = CreateSheetPage(Pages().Page(page).kind, std::move(context), m_area);
     m_current = page;
     m_area->layout()->addWidget(m_page.get());
     m_page->LoadData();
     m_page->show();
-    m_caption->SetText(ToQString(m_list.Caption(page)));
+    m_caption->SetText(ToQString(Pages().Caption(page)));
     Remember();
 }
 
@@ -255,10 +259,18 @@ void CConfigSheet::FocusFailedControl()
     }
 }
 
-bool CConfigSheet::ReloadSheet()
+bool CConfigSheet::SaveCurrentPage()
 {
     if (m_page && !m_page->SaveData()) {
         FocusFailedControl();
+        return false;
+    }
+    return true;
+}
+
+bool CConfigSheet::ReloadSheet()
+{
+    if (!SaveCurrentPage()) {
         return false;
     }
     LoadStates();
@@ -270,14 +282,13 @@ bool CConfigSheet::ReloadSheet()
 
 bool CConfigSheet::ApplyChanges()
 {
-    if (m_page && !m_page->SaveData()) {
-        FocusFailedControl();
+    if (!m_session.ApplyChanges([this] { return SaveCurrentPage(); })) {
         return false;
     }
-    if (m_applier) {
-        m_applier(*m_job);
-    }
-    LoadStates();
+    // The session has evaluated the page states; the tree, the selector and the page follow them.
+    RebuildTree();
+    emit EquipmentChanged(Working().General().WithCoordinator().Value(),
+                          Working().General().CarCount().Value());
     if (m_page) {
         m_page->LoadData();
     }
@@ -305,14 +316,73 @@ void CConfigSheet::OnButton(QAbstractButton* button)
     }
 }
 
-void CConfigSheet::OnTreeContextMenu(const QPoint& /*position*/) {}
+std::unique_ptr<QMenu> CConfigSheet::CopyMenu(int page)
+{
+    const int car = Pages().Page(page).car;
+    if (car < 1) {
+        return nullptr;
+    }
+    auto menu = std::make_unique<QMenu>(this);
+    for (const CarCopyMenuEntry& entry : CarCopyMenu(Working().General().CarCount().Value(), car)) {
+        switch (entry.kind) {
+        case CarCopyMenuEntry::Kind::Heading: {
+            QAction* heading = menu->addAction(ToQString(entry.text));
+            QFont bold = heading->font();
+            bold.setBold(true);
+            heading->setFont(bold);
+            heading->setEnabled(false);
+            break;
+        }
+        case CarCopyMenuEntry::Kind::Separator:
+            menu->addSeparator();
+            break;
+        case CarCopyMenuEntry::Kind::Car: {
+            QAction* action = menu->addAction(ToQString(entry.text));
+            action->setData(entry.command);
+            action->setEnabled(entry.enabled);
+            break;
+        }
+        }
+    }
+    return menu;
+}
+
+bool CConfigSheet::CopyCarTo(int page, int toCar)
+{
+    if (!m_session.CopyCar(page, toCar, [this] { return SaveCurrentPage(); })) {
+        return false;
+    }
+    // The page shown may be the target's: it shows the copied values.
+    if (m_page) {
+        m_page->LoadData();
+    }
+    return true;
+}
+
+void CConfigSheet::OnTreeContextMenu(const QPoint& position)
+{
+    QTreeWidgetItem* item = m_tree->itemAt(position);
+    if (!item) {
+        return;
+    }
+    const int page = item->data(0, kPageRole).toInt();
+    std::unique_ptr<QMenu> menu = CopyMenu(page);
+    if (!menu) {
+        return;
+    }
+    if (QAction* chosen = menu->exec(m_tree->viewport()->mapToGlobal(position))) {
+        if (const int toCar = CarOfCopyCommand(chosen->data().toInt()); toCar > 0) {
+            CopyCarTo(page, toCar);
+        }
+    }
+}
 
 void CConfigSheet::Remember()
 {
     RememberedSheet& remembered = Remembered();
-    remembered.expanded.resize(m_list.Pages().size());
-    for (size_t i = 0; i < m_list.Pages().size(); ++i) {
-        remembered.expanded[i] = m_list.Pages()[i].expanded;
+    remembered.expanded.resize(Pages().Pages().size());
+    for (size_t i = 0; i < Pages().Pages().size(); ++i) {
+        remembered.expanded[i] = Pages().Pages()[i].expanded;
     }
     if (m_current >= 0) {
         remembered.lastPage = m_current;

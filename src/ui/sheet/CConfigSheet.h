@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheet/SheetPageList.h"
+#include "sheet/SheetSession.h"
 #include "support/Edition.h"
 
 #include <QDialog>
@@ -11,8 +12,10 @@
 
 class CSheetPage;
 class JobConfig;
+class JobDocument;
 class ProgramDefinition;
 class QAbstractButton;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -21,27 +24,23 @@ class SheetCaptionBar;
 
 /// The dialog "Configuración completa de la obra": the tree of the sheet's pages on the left, the caption
 /// bar and the selected page on the right, "Aceptar", "Cancelar", "Apli&car" and "Ayuda" below. It edits
-/// its own working copy of the job; "Apli&car" and "Aceptar" hand the copy to the applier the opener
-/// gives. A page exists only while it is selected. The tree's expanded flags and the last selected page
-/// are kept for the rest of the run; the dialog's top-left position in the settings.
+/// its own working copy of the job (a SheetSession); "Apli&car" and "Aceptar" give the copy back to the
+/// document, whose views rebuild. A page exists only while it is selected. The tree's expanded flags and the
+/// last selected page are kept for the rest of the run; the dialog's top-left position in the settings.
 class CConfigSheet : public QDialog
 {
     Q_OBJECT
 
 public:
-    /// Takes the working copy to the document: the consistency pass, the document's tree replaced, the
-    /// views rebuilt.
-    using Applier = std::function<void(JobConfig& working)>;
-
-    CConfigSheet(std::unique_ptr<JobConfig> working, Edition edition, const ProgramDefinition& definition,
-                 Applier applier, QWidget* parent = nullptr);
+    /// A sheet on a copy of the document's job; the document must outlive it.
+    explicit CConfigSheet(JobDocument& document, QWidget* parent = nullptr);
     ~CConfigSheet() override;
 
     /// The program's help for the dialog ("Ayuda"); without it the button says there is none.
     void SetHelp(std::function<void()> help) { m_help = std::move(help); }
 
-    JobConfig& Working() const { return *m_job; }
-    const SheetPageList& Pages() const { return m_list; }
+    JobConfig& Working() const { return m_session.WorkingCopy(); }
+    const SheetPageList& Pages() const { return m_session.Pages(); }
     QTreeWidget* Tree() const { return m_tree; }
     SheetCaptionBar* CaptionBar() const { return m_caption; }
     /// The page shown now (null before one is selected), and its index in the page list (-1).
@@ -59,6 +58,13 @@ public:
     /// Saves the current page, then reloads the page states, the tree and the current page's controls;
     /// false when the page failed to save.
     bool ReloadSheet();
+
+    /// The "Copiar a:" popup of a right click on the item of car page `page` (the caller owns it), null
+    /// for a page that is not a car's. Each car's action carries its command as data.
+    std::unique_ptr<QMenu> CopyMenu(int page);
+    /// The popup's choice: stores the current page, copies what car page `page` edits to car `toCar` and
+    /// shows the current page again; false when the page failed to save or the copy does not apply.
+    bool CopyCarTo(int page, int toCar);
 
     /// What the process remembers of the sheet between openings.
     static void ForgetRemembered();
@@ -85,13 +91,13 @@ private:
     void OnTreeContextMenu(const QPoint& position);
     void Remember();
     void LoadStates();
+    /// Stores the current page for the session; false (the focus on the failing control) when it fails.
+    bool SaveCurrentPage();
 
-    std::unique_ptr<JobConfig> m_job;
+    SheetSession m_session;
     Edition m_edition;
     const ProgramDefinition& m_definition;
-    Applier m_applier;
     std::function<void()> m_help;
-    SheetPageList m_list;
 
     QTreeWidget* m_tree = nullptr;
     SheetCaptionBar* m_caption = nullptr;

@@ -5,6 +5,7 @@
 #include "model/CoordinatorConfig.h"
 #include "model/GeneralConfig.h"
 #include "model/JobConfig.h"
+#include "sheet/SheetLists.h"
 #include "ui/UiText.h"
 #include "ui/sheet/ToolTipComboBox.h"
 
@@ -13,12 +14,6 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kTerminalLayouts = 4; // strings 240 to 243
-
-} // namespace
 
 CPageCooGeneral::CPageCooGeneral(SheetContext context, QWidget* parent)
     : CSheetPage(std::move(context), parent),
@@ -30,9 +25,8 @@ CPageCooGeneral::CPageCooGeneral(SheetContext context, QWidget* parent)
     m_inspection->setObjectName(QStringLiteral("inspectionPeriod"));
     m_tolerance->setObjectName(QStringLiteral("toleranceTime"));
     m_terminals->setObjectName(QStringLiteral("terminalLayout"));
-    for (int i = 0; i < kTerminalLayouts; ++i) {
-        const QString name = TableText(CoordinatorConfig::kTerminalLayoutNameText + i);
-        m_terminals->addItem(QStringLiteral("%1 - %2").arg(i).arg(name), i);
+    for (const SheetListItem& item : CoordinatorTerminalLayoutItems()) {
+        m_terminals->addItem(ToQString(item.text), item.data);
     }
 
     auto* form = new QFormLayout;

@@ -8,6 +8,7 @@
 #include "model/GeneralConfig.h"
 #include "model/JobConfig.h"
 #include "model/JobLimits.h"
+#include "sheet/GeneralPageRules.h"
 #include "sheet/SheetPageList.h"
 #include "ui/UiText.h"
 
@@ -18,47 +19,6 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kDispatchTypeText = 220; // "Automático simple", then 221 to 223
-constexpr int kDispatchTypes = 4;
-// MDX lists only the last two dispatch types: the stored value is the list's index + 2.
-constexpr int kMdxDispatchOffset = 2;
-// The coordinator comes with three cars or more.
-constexpr int kCoordinatorCars = 3;
-// MDX's dispatch type that takes its second terminal layout.
-constexpr int kMdxSelectiveBothWays = 3;
-
-// "Con Coordinador" from the car count, and the external-call controller only with a coordinator.
-void ApplyControllers(const GeneralConfig& general)
-{
-    const bool coordinator = general.CarCount().Value() >= kCoordinatorCars;
-    general.WithCoordinator().ChangeValue(coordinator);
-    if (!coordinator) {
-        general.WithExternalCallController().ChangeValue(false);
-    }
-}
-
-// After a change of the stop count every car's hoistway is the whole building.
-void ResetHoistways(const GeneralConfig& general)
-{
-    for (int j = 0; j < kMaxCars; ++j) {
-        general.Shaft(j).FirstStop().ChangeValue(1);
-        general.Shaft(j).LastStop().ChangeValue(general.StopCount().Value());
-    }
-}
-
-// MDX: the cars' terminal layout follows the dispatch type.
-void ApplyMdxTerminalLayout(const JobConfig& job)
-{
-    const int dispatch = job.General().ChildAs<ConfigInt>(GeneralConfig::kDispatchType)->Value();
-    for (int car = 1; car <= kMaxCars; ++car) {
-        job.CarController(car).TerminalLayout().ChangeValue(dispatch == kMdxSelectiveBothWays ? 1 : 0);
-    }
-}
-
-} // namespace
 
 CPageGenGeneral::CPageGenGeneral(SheetContext context, QWidget* parent)
     : CSheetPage(std::move(context), parent), m_jobName(new QLineEdit(this)), m_logo1(new QLineEdit(this)),
@@ -84,12 +44,11 @@ CPageGenGeneral::CPageGenGeneral(SheetContext context, QWidget* parent)
     m_dispatch->setObjectName(QStringLiteral("dispatchType"));
     m_language->setObjectName(QStringLiteral("language"));
 
-    const bool mdx = Context().edition == Edition::MDX;
     for (int cars = 1; cars <= SheetPageList::kCars; ++cars) {
         m_cars->addItem(QString::number(cars));
     }
-    for (int i = mdx ? kMdxDispatchOffset : 0; i < kDispatchTypes; ++i) {
-        m_dispatch->addItem(TableText(kDispatchTypeText + i));
+    for (const SheetListItem& item : DispatchTypeItems(Context().edition)) {
+        m_dispatch->addItem(ToQString(item.text), item.data);
     }
     m_language->addItem(QStringLiteral("Castellano"));
     m_language->addItem(QStringLiteral("Inglés"));
@@ -130,8 +89,8 @@ CPageGenGeneral::CPageGenGeneral(SheetContext context, QWidget* parent)
     Binder().Check(m_independentButtons,
                    *general.ChildAs<ConfigBool>(GeneralConfig::kIndependentHallButtons));
     Binder().Check(m_interlocked, *general.ChildAs<ConfigBool>(GeneralConfig::kInterlocked));
-    Binder().ListIndex(m_dispatch, *general.ChildAs<ConfigInt>(GeneralConfig::kDispatchType),
-                       mdx ? kMdxDispatchOffset : 0);
+    // The list's items carry the type they store (MDX lists only the last two).
+    Binder().ListData(m_dispatch, *general.ChildAs<ConfigInt>(GeneralConfig::kDispatchType));
     Binder().ListIndex(m_language, *general.ChildAs<ConfigInt>(GeneralConfig::kLanguage));
 
     m_initialStops = general.StopCount().Value();
@@ -168,11 +127,12 @@ void CPageGenGeneral::LoadData()
 
 void CPageGenGeneral::UpdateEnabling()
 {
-    const bool mdx = Context().edition == Edition::MDX;
-    m_externalCalls->setEnabled(Context().job.General().WithCoordinator().Value());
-    m_cars->setEnabled(!mdx);
-    m_interlocked->setEnabled(!mdx);
-    m_independentButtons->setEnabled(!mdx && !m_interlocked->isChecked());
+    const GeneralPageEnabling enabling = GeneralPageEnabled(Context().job);
+    m_externalCalls->setEnabled(enabling.externalCalls);
+    m_cars->setEnabled(enabling.carCount);
+    m_interlocked->setEnabled(enabling.interlocked);
+    // Follows the box as it is clicked, before the page is stored.
+    m_independentButtons->setEnabled(enabling.interlocked && !m_interlocked->isChecked());
 }
 
 bool CPageGenGeneral::SaveData()
@@ -181,13 +141,7 @@ bool CPageGenGeneral::SaveData()
         return false;
     }
     JobConfig& job = Context().job;
-    ApplyControllers(job.General());
-    if (job.General().StopCount().Value() != m_initialStops) {
-        ResetHoistways(job.General());
-        m_initialStops = job.General().StopCount().Value();
-    }
-    if (Context().edition == Edition::MDX) {
-        ApplyMdxTerminalLayout(job);
-    }
+    SaveGeneralPage(job, m_initialStops);
+    m_initialStops = job.General().StopCount().Value();
     return true;
 }

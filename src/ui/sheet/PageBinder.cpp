@@ -3,7 +3,7 @@
 #include "model/ConfigBool.h"
 #include "model/ConfigInt.h"
 #include "model/ConfigText.h"
-#include "support/TextFormat.h"
+#include "sheet/BindingChecks.h"
 #include "ui/UiText.h"
 
 #include <QCheckBox>
@@ -12,51 +12,22 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
 namespace {
-
-constexpr int kIntegerRangeText = 34550; // "El valor de '%s' debe ser un entero entre %d y %d"
-// What the integer binding reads of an edit at most.
-constexpr int kMaxDigits = 31;
-
-QString TooLongText(int maxLength)
-{
-    return QStringLiteral("Escriba como máximo %1 caracteres.").arg(maxLength);
-}
-
-QString NotAnIntegerText()
-{
-    return QStringLiteral("Escriba un número entero.");
-}
-
-// The range message of `item`: the table's text with the name and both bounds, the unit after a blank
-// when there is one, and a final period.
-QString RangeText(const ConfigInt& item)
-{
-    std::string text =
-        TextPrintf(kIntegerRangeText, item.Name().c_str(), item.EffectiveMinimum(), item.EffectiveMaximum());
-    if (!item.Unit().empty()) {
-        text += ' ';
-        text += item.Unit();
-    }
-    text += '.';
-    return DisplayText(text);
-}
 
 // Reads an integer as the integer binding does and stores it when it is within the item's range; the
 // message on failure, an empty text on success.
 QString SaveInteger(const QString& shown, ConfigInt& item)
 {
-    bool ok = false;
-    const qlonglong value = shown.left(kMaxDigits).trimmed().toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
-        return NotAnIntegerText();
+    const std::optional<long long> value = ParseIntegerText(shown.toStdString());
+    if (!value) {
+        return ToQString(NotAnIntegerMessage());
     }
-    if (value < item.EffectiveMinimum() || value > item.EffectiveMaximum()) {
-        return RangeText(item);
+    if (const std::optional<std::string> message = RangeMessage(item, *value)) {
+        return DisplayText(*message);
     }
-    item.ChangeValue(static_cast<int32_t>(value));
+    item.ChangeValue(static_cast<int32_t>(*value));
     return {};
 }
 
@@ -75,8 +46,8 @@ void PageBinder::Text(QLineEdit* edit, ConfigText& item)
                           },
                           [edit, &item]() -> QString {
                               const std::string text = edit->text().toStdString();
-                              if (!item.FitsLength(text)) {
-                                  return TooLongText(item.MaxLength());
+                              if (const std::optional<std::string> message = TextLengthMessage(item, text)) {
+                                  return DisplayText(*message);
                               }
                               item.ChangeValue(text);
                               return {};
@@ -87,7 +58,7 @@ void PageBinder::Integer(QLineEdit* edit, ConfigInt& item)
 {
     m_bindings.push_back({edit,
                           [edit, &item] {
-                              edit->setMaxLength(kMaxDigits);
+                              edit->setMaxLength(static_cast<int>(kIntegerTextLimit));
                               edit->setText(QString::number(item.Value()));
                           },
                           [edit, &item] { return SaveInteger(edit->text(), item); }});
