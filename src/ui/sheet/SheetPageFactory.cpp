@@ -3,6 +3,9 @@
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
 #include "ui/UiText.h"
+#include "ui/sheet/CPageCntAvanzadas.h"
+#include "ui/sheet/CPageCntGeneral.h"
+#include "ui/sheet/CPageCntPuerta.h"
 #include "ui/sheet/CPageNote.h"
 
 namespace {
@@ -54,6 +57,12 @@ QString TitleOf(SheetPageKind kind, int car)
 std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext context, QWidget* parent)
 {
     switch (kind) {
+    case SheetPageKind::CntGeneral:
+        return std::make_unique<CPageCntGeneral>(std::move(context), parent);
+    case SheetPageKind::CntPuerta:
+        return std::make_unique<CPageCntPuerta>(std::move(context), parent);
+    case SheetPageKind::CntAvanzadas:
+        return std::make_unique<CPageCntAvanzadas>(std::move(context), parent);
     // The pages made of lists come with the next version.
     case SheetPageKind::GenParadas:
     case SheetPageKind::CooParadas:
@@ -67,9 +76,6 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
     case SheetPageKind::Informacion:
     case SheetPageKind::GenGeneral:
     case SheetPageKind::CooGeneral:
-    case SheetPageKind::CntGeneral:
-    case SheetPageKind::CntPuerta:
-    case SheetPageKind::CntAvanzadas:
     case SheetPageKind::GenCabinas:
     case SheetPageKind::GenEstaciones:
     case SheetPageKind::CntEstaciones:
