@@ -7,7 +7,7 @@
 #include "model/GeneralConfig.h"
 #include "model/JobConfig.h"
 #include "model/OutputsGroup.h"
-#include "support/TextFormat.h"
+#include "sheet/SheetLists.h"
 #include "ui/UiText.h"
 
 #include <QCheckBox>
@@ -33,8 +33,6 @@ constexpr int kFalseStopCountText = 1116;
 constexpr int kMaxCarCallsMinLoadText = 1117;
 constexpr int kAuxOutputModelText = 1126;
 constexpr int kAuxOutputFunctionText = 1127;
-/// "%d bit de dirección y %d de habilitación": one entry of the auxiliary output's model list.
-constexpr int kAuxOutputModelEntryText = 280;
 /// "Indicador de posición lineal (por lámparas)" to "Linternas de llegada".
 constexpr int kAuxOutputFunctionNameText = 290;
 constexpr int kAuxOutputFunctionCount = 4;
@@ -65,11 +63,12 @@ QComboBox* NewList(QWidget* parent, const char* name)
     return list;
 }
 
-/// Two named values listed as "0 - first", "1 - second", the index as the item's data.
-void FillNumberedList(QComboBox* list, int firstText)
+/// Fills `list` with the items of a list filled from data, each item's value as its data.
+void FillList(QComboBox* list, const std::vector<SheetListItem>& items)
 {
-    for (int i = 0; i < 2; ++i) {
-        list->addItem(QStringLiteral("%1 - %2").arg(i).arg(TableText(firstText + i)), i);
+    list->clear();
+    for (const SheetListItem& item : items) {
+        list->addItem(ToQString(item.text), item.data);
     }
 }
 
@@ -109,11 +108,11 @@ CPageCntAvanzadas::CPageCntAvanzadas(SheetContext context, QWidget* parent)
     m_voiceNextDirection = NewCheck(this, kVoiceNextDirectionText, "voiceNextDirection");
     m_voiceOnTripStart = NewCheck(this, kVoiceOnTripStartText, "voiceOnTripStart");
     m_tripStartMessageType = NewList(this, "tripStartMessageType");
-    FillNumberedList(m_tripStartMessageType, kTripStartMessageTypeNameText);
+    FillList(m_tripStartMessageType, NumberedTextItems(kTripStartMessageTypeNameText, 2));
     m_tripStartMessageTypeLabel = new QLabel(TableText(kTripStartMessageTypeText), this);
     m_tripStartMessageTypeLabel->setBuddy(m_tripStartMessageType);
     m_ascTerminalService = NewList(this, "ascTerminalService");
-    FillNumberedList(m_ascTerminalService, kAscTerminalServiceNameText);
+    FillList(m_ascTerminalService, NumberedTextItems(kAscTerminalServiceNameText, 2));
     m_ascTerminalServiceLabel = new QLabel(TableText(kAscTerminalServiceText), this);
     m_ascTerminalServiceLabel->setBuddy(m_ascTerminalService);
 
@@ -195,14 +194,7 @@ void CPageCntAvanzadas::LoadData()
 
 void CPageCntAvanzadas::FillModelList()
 {
-    // The auxiliary output drives the stop number in binary: the more stops, the more enabling lines the
-    // four-bit model needs.
-    const int stops = Context().job.General().StopCount().Value();
-    const int fourBitEnables = stops <= 16 ? 1 : stops <= 32 ? 2 : 3;
-    const int fiveBitEnables = stops <= 32 ? 1 : 2;
-    m_auxOutputModel->clear();
-    m_auxOutputModel->addItem(ToQString(TextPrintf(kAuxOutputModelEntryText, 4, fourBitEnables)));
-    m_auxOutputModel->addItem(ToQString(TextPrintf(kAuxOutputModelEntryText, 5, fiveBitEnables)));
+    FillList(m_auxOutputModel, AuxOutputModelItems(Context().job.General().StopCount().Value()));
 }
 
 void CPageCntAvanzadas::UpdateEnabling()

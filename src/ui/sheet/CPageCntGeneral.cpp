@@ -5,6 +5,7 @@
 #include "model/ConfigInt.h"
 #include "model/JobConfig.h"
 #include "model/ProgramDefinition.h"
+#include "sheet/SheetLists.h"
 #include "ui/UiText.h"
 #include "ui/sheet/ToolTipComboBox.h"
 
@@ -34,10 +35,6 @@ constexpr int kRelevelingText = 1128;
 constexpr int kCarSpeedText = 1104;
 /// "Abren al sensar", "Cierran al sensar": the values of "Apertura PAS PAD PN".
 constexpr int kSensorValueText = 507;
-/// MDX's two terminal configurations.
-constexpr int kMdxTerminalLayoutText = 61446;
-constexpr int kMdxTerminalLayoutCount = 2;
-constexpr int kTerminalLayoutCount = 7;
 
 QSpinBox* NewSpin(QWidget* parent, const char* name)
 {
@@ -141,11 +138,8 @@ CPageCntGeneral::CPageCntGeneral(SheetContext context, QWidget* parent)
 
 void CPageCntGeneral::FillTerminalList()
 {
-    const bool mdx = Context().edition == Edition::MDX;
-    const int first = mdx ? kMdxTerminalLayoutText : CarControllerConfig::kTerminalLayoutNameText;
-    const int count = mdx ? kMdxTerminalLayoutCount : kTerminalLayoutCount;
-    for (int i = 0; i < count; ++i) {
-        m_terminalLayout->addItem(QStringLiteral("%1 - %2").arg(i).arg(TableText(first + i)), i);
+    for (const SheetListItem& item : CarTerminalLayoutItems(Context().edition)) {
+        m_terminalLayout->addItem(ToQString(item.text), item.data);
     }
 }
 
