@@ -6,6 +6,9 @@
 #include "ui/sheet/CPageCntAvanzadas.h"
 #include "ui/sheet/CPageCntGeneral.h"
 #include "ui/sheet/CPageCntPuerta.h"
+#include "ui/sheet/CPageCooGeneral.h"
+#include "ui/sheet/CPageGenGeneral.h"
+#include "ui/sheet/CPageInformacion.h"
 #include "ui/sheet/CPageNote.h"
 
 namespace {
@@ -57,6 +60,12 @@ QString TitleOf(SheetPageKind kind, int car)
 std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext context, QWidget* parent)
 {
     switch (kind) {
+    case SheetPageKind::Informacion:
+        return std::make_unique<CPageInformacion>(std::move(context), parent);
+    case SheetPageKind::GenGeneral:
+        return std::make_unique<CPageGenGeneral>(std::move(context), parent);
+    case SheetPageKind::CooGeneral:
+        return std::make_unique<CPageCooGeneral>(std::move(context), parent);
     case SheetPageKind::CntGeneral:
         return std::make_unique<CPageCntGeneral>(std::move(context), parent);
     case SheetPageKind::CntPuerta:
@@ -73,9 +82,6 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
     case SheetPageKind::CntTiempos:
     case SheetPageKind::CntParamAux:
     // Form and picker pages not built in yet.
-    case SheetPageKind::Informacion:
-    case SheetPageKind::GenGeneral:
-    case SheetPageKind::CooGeneral:
     case SheetPageKind::GenCabinas:
     case SheetPageKind::GenEstaciones:
     case SheetPageKind::CntEstaciones:
