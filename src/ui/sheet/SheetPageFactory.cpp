@@ -3,6 +3,9 @@
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
 #include "ui/UiText.h"
+#include "ui/sheet/CPageCntAvanzadas.h"
+#include "ui/sheet/CPageCntGeneral.h"
+#include "ui/sheet/CPageCntPuerta.h"
 #include "ui/sheet/CPageCooGeneral.h"
 #include "ui/sheet/CPageGenGeneral.h"
 #include "ui/sheet/CPageInformacion.h"
@@ -63,6 +66,12 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
         return std::make_unique<CPageGenGeneral>(std::move(context), parent);
     case SheetPageKind::CooGeneral:
         return std::make_unique<CPageCooGeneral>(std::move(context), parent);
+    case SheetPageKind::CntGeneral:
+        return std::make_unique<CPageCntGeneral>(std::move(context), parent);
+    case SheetPageKind::CntPuerta:
+        return std::make_unique<CPageCntPuerta>(std::move(context), parent);
+    case SheetPageKind::CntAvanzadas:
+        return std::make_unique<CPageCntAvanzadas>(std::move(context), parent);
     // The pages made of lists come with the next version.
     case SheetPageKind::GenParadas:
     case SheetPageKind::CooParadas:
@@ -73,9 +82,6 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
     case SheetPageKind::CntTiempos:
     case SheetPageKind::CntParamAux:
     // Form and picker pages not built in yet.
-    case SheetPageKind::CntGeneral:
-    case SheetPageKind::CntPuerta:
-    case SheetPageKind::CntAvanzadas:
     case SheetPageKind::GenCabinas:
     case SheetPageKind::GenEstaciones:
     case SheetPageKind::CntEstaciones:
