@@ -42,17 +42,18 @@ RememberedSheet& Remembered()
     return remembered;
 }
 
-// The tree items' picture: the plain drawing, the selected one for a selected item; none until drawn.
+// The tree items' pictures: the plain drawing, and the selected one for a selected item; none until drawn.
+// Drawn at the sizes a tree asks for at one and two times scaling.
 QIcon ItemIcon()
 {
     QIcon icon;
-    if (Icons::Exists(kItemPicture)) {
-        icon = Icons::Icon(kItemPicture);
-    }
-    if (Icons::Exists(kSelectedItemPicture)) {
-        const QIcon selected = Icons::Icon(kSelectedItemPicture);
-        for (const QSize size : {QSize(16, 16), QSize(32, 32)}) {
-            icon.addPixmap(selected.pixmap(size), QIcon::Selected);
+    for (const int side : {16, 20, 24, 32, 40, 48}) {
+        const QSize size(side, side);
+        if (Icons::Exists(kItemPicture)) {
+            icon.addPixmap(Icons::Render(kItemPicture, size), QIcon::Normal);
+        }
+        if (Icons::Exists(kSelectedItemPicture)) {
+            icon.addPixmap(Icons::Render(kSelectedItemPicture, size), QIcon::Selected);
         }
     }
     return icon;
