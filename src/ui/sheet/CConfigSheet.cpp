@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -95,7 +96,11 @@ void CConfigSheet::BuildWindow()
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_tree->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 28);
+    // Wide enough for the longest title at the third level, with its picture.
+    m_tree->setMinimumWidth(m_tree->fontMetrics().horizontalAdvance(TableText(154)) +
+                            3 * m_tree->indentation() + m_tree->iconSize().width() +
+                            4 * m_tree->frameWidth() +
+                            m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
     m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &CConfigSheet::OnCurrentItemChanged);
     connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
@@ -112,7 +117,7 @@ void CConfigSheet::BuildWindow()
     m_caption->setObjectName(QStringLiteral("captionBar"));
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("pageArea"));
-    m_area->setMinimumSize(fontMetrics().averageCharWidth() * 70, fontMetrics().height() * 24);
+    m_area->setMinimumSize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 24);
     auto* areaLayout = new QVBoxLayout(m_area);
     areaLayout->setContentsMargins(0, 0, 0, 0);
 

@@ -30,6 +30,7 @@ CPageCooGeneral::CPageCooGeneral(SheetContext context, QWidget* parent)
     }
 
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(m_expansion);
     form->addRow(QStringLiteral("Tiempo máximo entre inspecciones (días)"), m_inspection);
     form->addRow(QStringLiteral("Tiempo de tolerancia (días)"), m_tolerance);

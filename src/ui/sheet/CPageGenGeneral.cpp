@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -56,27 +55,23 @@ CPageGenGeneral::CPageGenGeneral(SheetContext context, QWidget* parent)
     m_carControllers->setReadOnly(true);
     m_coordinator->setEnabled(false);
 
-    auto* names = new QFormLayout;
-    names->addRow(QStringLiteral("Obra"), m_jobName);
-    names->addRow(QStringLiteral("Texto en etiquetas, línea 1"), m_logo1);
-    names->addRow(QStringLiteral("Texto en etiquetas, línea 2"), m_logo2);
-    auto* counts = new QFormLayout;
-    counts->addRow(QStringLiteral("Cant. de paradas:"), m_stops);
-    counts->addRow(QStringLiteral("Cant. de cabinas:"), m_cars);
-    counts->addRow(QStringLiteral("Cantidad de controladores de cabina:"), m_carControllers);
-    auto* controllers = new QVBoxLayout;
-    controllers->addWidget(m_coordinator);
-    controllers->addWidget(m_externalCalls);
-    controllers->addWidget(m_independentButtons);
-    controllers->addWidget(m_interlocked);
-    auto* other = new QFormLayout;
-    other->addRow(QStringLiteral("Tipo de despacho:"), m_dispatch);
-    other->addRow(QStringLiteral("Idioma"), m_language);
+    // One form, so that every label shares one column.
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(QStringLiteral("Obra"), m_jobName);
+    form->addRow(QStringLiteral("Texto en etiquetas, línea 1"), m_logo1);
+    form->addRow(QStringLiteral("Texto en etiquetas, línea 2"), m_logo2);
+    form->addRow(QStringLiteral("Cant. de paradas:"), m_stops);
+    form->addRow(QStringLiteral("Cant. de cabinas:"), m_cars);
+    form->addRow(QStringLiteral("Cantidad de controladores de cabina:"), m_carControllers);
+    form->addRow(m_coordinator);
+    form->addRow(m_externalCalls);
+    form->addRow(m_independentButtons);
+    form->addRow(m_interlocked);
+    form->addRow(QStringLiteral("Tipo de despacho:"), m_dispatch);
+    form->addRow(QStringLiteral("Idioma"), m_language);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(names);
-    layout->addLayout(counts);
-    layout->addLayout(controllers);
-    layout->addLayout(other);
+    layout->addLayout(form);
     layout->addStretch();
 
     const GeneralConfig& general = Context().job.General();
