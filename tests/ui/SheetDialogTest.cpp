@@ -76,6 +76,11 @@ TEST_F(SheetDialogTest, OpensOnTheInformationPageWithTheCaptionOfItsItem)
     EXPECT_EQ(sheet->CaptionBar()->Text(), QStringLiteral(" Obra 00007"));
     ASSERT_NE(sheet->Tree()->currentItem(), nullptr);
     EXPECT_EQ(sheet->Tree()->currentItem(), sheet->ItemOf(0));
+    // Every item has its picture, and another one while it is selected.
+    const QIcon icon = sheet->ItemOf(kGeneralPage)->icon(0);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_NE(icon.pixmap(QSize(16, 16), QIcon::Normal).toImage(),
+              icon.pixmap(QSize(16, 16), QIcon::Selected).toImage());
 }
 
 TEST_F(SheetDialogTest, CaptionOfTheDoorPageOfCarTwo)

@@ -48,13 +48,15 @@ RememberedSheet& Remembered()
 QIcon ItemIcon()
 {
     QIcon icon;
-    for (const int side : {16, 20, 24, 32, 40, 48}) {
-        const QSize size(side, side);
-        if (Icons::Exists(kItemPicture)) {
-            icon.addPixmap(Icons::Render(kItemPicture, size), QIcon::Normal);
-        }
-        if (Icons::Exists(kSelectedItemPicture)) {
-            icon.addPixmap(Icons::Render(kSelectedItemPicture, size), QIcon::Selected);
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const int side : {16, 20, 24, 32}) {
+            const QSize size(side, side);
+            if (Icons::Exists(kItemPicture)) {
+                icon.addPixmap(Icons::Render(kItemPicture, size, ratio), QIcon::Normal);
+            }
+            if (Icons::Exists(kSelectedItemPicture)) {
+                icon.addPixmap(Icons::Render(kSelectedItemPicture, size, ratio), QIcon::Selected);
+            }
         }
     }
     return icon;
