@@ -10,6 +10,7 @@
 #include "model/CoordinatorConfig.h"
 #include "model/JobLimits.h"
 #include "sheet/SheetPageList.h"
+#include "ui/CConfigView.h"
 #include "ui/CVtxDoc.h"
 #include "ui/sheet/CConfigSheet.h"
 #include "ui/sheet/CSheetPage.h"
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 namespace {
@@ -357,6 +360,30 @@ TEST_F(SheetHookupTest, CancelAfterApplyKeepsWhatWasApplied)
     EXPECT_EQ(Doc().Job().General().JobName().Value(), "Torre Norte");
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_TRUE(Doc().Job().General().JobName().IsChanged());
+}
+
+TEST_F(SheetHookupTest, TheReportShowsAnAppliedValueInRedAtOnce)
+{
+    NewJob(12);
+    CConfigView report(Doc(), 33002);
+    ASSERT_FALSE(report.toPlainText().contains(QStringLiteral("Torre Norte")));
+    RunSheet([](CConfigSheet& sheet) {
+        ASSERT_TRUE(sheet.SelectPage(kGeneralPage));
+        sheet.CurrentPage()
+            ->findChild<QLineEdit*>(QStringLiteral("jobName"))
+            ->setText(QStringLiteral("Torre Norte"));
+        Click(sheet, QStringLiteral("Aceptar"));
+    });
+    bool red = false;
+    for (QTextBlock block = report.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.text().trimmed() == QStringLiteral("Torre Norte")) {
+                red = fragment.charFormat().foreground().color() == QColor(255, 0, 0);
+            }
+        }
+    }
+    EXPECT_TRUE(red);
 }
 
 TEST_F(SheetHookupTest, CancelAloneChangesNothing)
