@@ -254,6 +254,8 @@ void CConfigSheet::ShowPage(int page)
     m_page = CreateSheetPage(Pages().Page(page).kind, std::move(context), m_area);
     m_current = page;
     m_area->layout()->addWidget(m_page.get());
+    // The area's minimum is a floor that grows to the largest page shown, never cutting a page's controls.
+    m_area->setMinimumSize(m_area->minimumSize().expandedTo(m_page->minimumSizeHint()));
     m_page->LoadData();
     m_page->show();
     m_caption->SetText(ToQString(Pages().Caption(page)));

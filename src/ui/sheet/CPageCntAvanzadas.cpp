@@ -9,11 +9,12 @@
 #include "model/OutputsGroup.h"
 #include "sheet/SheetLists.h"
 #include "ui/UiText.h"
+#include "ui/sheet/ToolTipComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -56,10 +57,15 @@ QCheckBox* NewCheck(QWidget* parent, int text, const char* name)
     return box;
 }
 
+/// A list as narrow as the page needs, widened with it; the closed list tells a cut item's whole text in
+/// its tool tip.
 QComboBox* NewList(QWidget* parent, const char* name)
 {
-    auto* list = new QComboBox(parent);
+    auto* list = new ToolTipComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(14);
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return list;
 }
 
@@ -116,6 +122,8 @@ CPageCntAvanzadas::CPageCntAvanzadas(SheetContext context, QWidget* parent)
     m_ascTerminalServiceLabel = new QLabel(TableText(kAscTerminalServiceText), this);
     m_ascTerminalServiceLabel->setBuddy(m_ascTerminalService);
 
+    // Two columns: the controller's options and counts on the left, the supervision port, the auxiliary
+    // output and the voice announcer's messages on the right.
     auto* options = new QVBoxLayout;
     for (QCheckBox* box :
          {m_specialVoiceAnnouncer, m_hallCallsFlashInCar, m_initialStartUp, m_gongOnlyWithCalls,
@@ -124,31 +132,30 @@ CPageCntAvanzadas::CPageCntAvanzadas(SheetContext context, QWidget* parent)
     }
     auto* counts = new QFormLayout;
     counts->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    counts->addRow(TableText(kSupervisionPortText), m_supervisionPort);
     counts->addRow(TableText(kFalseStopCountText), m_falseStopCount);
     counts->addRow(TableText(kMaxCarCallsMinLoadText), m_maxCarCallsMinLoad);
     options->addLayout(counts);
+    options->addStretch();
 
+    auto* voice = new QVBoxLayout;
     auto* auxOutput = new QFormLayout;
+    auxOutput->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    auxOutput->addRow(TableText(kSupervisionPortText), m_supervisionPort);
     auxOutput->addRow(TableText(kAuxOutputModelText), m_auxOutputModel);
     auxOutput->addRow(TableText(kAuxOutputFunctionText), m_auxOutputFunction);
+    voice->addLayout(auxOutput);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_voiceOnPositionChange, m_voiceOnDoor, m_voiceNextDirection, m_voiceOnTripStart,
+             m_tripStartMessageTypeLabel, m_tripStartMessageType, m_ascTerminalServiceLabel,
+             m_ascTerminalService}) {
+        voice->addWidget(control);
+    }
+    voice->addStretch();
 
-    auto* voice = new QGridLayout;
-    voice->addWidget(m_voiceOnPositionChange, 0, 0, 1, 2);
-    voice->addWidget(m_voiceOnDoor, 1, 0, 1, 2);
-    voice->addWidget(m_voiceNextDirection, 2, 0, 1, 2);
-    voice->addWidget(m_voiceOnTripStart, 3, 0, 1, 2);
-    voice->addWidget(m_tripStartMessageTypeLabel, 4, 0);
-    voice->addWidget(m_tripStartMessageType, 4, 1);
-    voice->addWidget(m_ascTerminalServiceLabel, 5, 0);
-    voice->addWidget(m_ascTerminalService, 5, 1);
-    voice->setColumnStretch(1, 1);
-
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QHBoxLayout(this);
     layout->addLayout(options);
-    layout->addLayout(auxOutput);
+    layout->addSpacing(fontMetrics().averageCharWidth() * 2);
     layout->addLayout(voice);
-    layout->addStretch();
 
     // MDX has neither the trip-start message type nor the ASC terminal's service: they are neither shown
     // nor bound, so the job keeps its values.

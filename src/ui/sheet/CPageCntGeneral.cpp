@@ -69,10 +69,13 @@ CPageCntGeneral::CPageCntGeneral(SheetContext context, QWidget* parent)
     m_toleranceTime = NewSpin(this, "toleranceTime");
     m_terminalLayout = new ToolTipComboBox(this);
     m_terminalLayout->setObjectName(QStringLiteral("terminalLayout"));
-    m_terminalLayout->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_terminalLayout->setMinimumContentsLength(28);
     m_screenSystem = new QComboBox(this);
     m_screenSystem->setObjectName(QStringLiteral("screenSystem"));
+    for (QComboBox* list : {m_terminalLayout, m_screenSystem}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(20);
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     m_sensorsLabel = new QLabel(TableText(kSensorsText), this);
     m_sensors = new QComboBox(this);
     m_sensors->setObjectName(QStringLiteral("sensors"));
@@ -90,22 +93,24 @@ CPageCntGeneral::CPageCntGeneral(SheetContext context, QWidget* parent)
     canLayout->addWidget(m_canBusLanding);
     canLayout->addStretch();
 
+    // Labels on the left; the two long lists take the rest of the width (the terminal list tells an
+    // item's whole text in its tool tip).
     auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     form->addRow(TableText(kInspectionPeriodText), m_inspectionPeriod);
     form->addRow(TableText(kToleranceTimeText), m_toleranceTime);
+    form->addRow(TableText(kCarSpeedText), m_carSpeed);
     form->addRow(TableText(kTerminalLayoutText), m_terminalLayout);
     form->addRow(TableText(kScreenSystemText), m_screenSystem);
     form->addRow(m_sensorsLabel, m_sensors);
-    form->addRow(TableText(kCarSpeedText), m_carSpeed);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_expansionBoard);
     layout->addWidget(m_unitTerminalRelays);
     layout->addWidget(m_carButtonClearsCall);
+    layout->addWidget(m_releveling);
     layout->addWidget(m_canBus);
     layout->addLayout(form);
-    layout->addWidget(m_releveling);
     layout->addStretch();
 
     // The can-bus links exist only in BAS and HV, the door sensors' behaviour only in BAS; a control that
