@@ -15,6 +15,7 @@
 #include "ui/FrameManager.h"
 #include "ui/JobNumberDialog.h"
 #include "ui/UiText.h"
+#include "ui/sheet/CConfigSheet.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -150,9 +151,17 @@ void CMainFrame::OnExit(int /*id*/)
 
 void CMainFrame::OnConfiguration(int /*id*/)
 {
-    // HOOK(configuration sheet): the complete-configuration sheet opens here on a copy of the job, then
-    // m_doc->Document().ApplyConfiguration() and UpdateModifiedFlags().
-    ShowNotAvailable(this);
+    if (!m_doc || !m_doc->IsOpen()) {
+        return;
+    }
+    // The document's refresh rebuilds the views and the view menus after each apply; the selector follows
+    // the sheet's controllers.
+    CConfigSheet sheet(m_doc->Document(), this);
+    sheet.SetHelp([this] { OnHelp(Cmd::kHelp); });
+    connect(&sheet, &CConfigSheet::EquipmentChanged, m_frames.get(), &FrameManager::FillEquipmentSelector);
+    sheet.exec();
+    // The selector may have shown the sheet's unapplied copy: it lists the document's controllers again.
+    m_frames->FillEquipmentSelector(m_doc->WithCoordinator(), m_doc->CarCount());
 }
 
 void CMainFrame::OnToggleBar(int id)
