@@ -1,0 +1,166 @@
+#include "ui/sheet/PageBinder.h"
+
+#include "model/ConfigBool.h"
+#include "model/ConfigInt.h"
+#include "model/ConfigText.h"
+#include "support/TextFormat.h"
+#include "ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int kIntegerRangeText = 34550; // "El valor de '%s' debe ser un entero entre %d y %d"
+// What the integer binding reads of an edit at most.
+constexpr int kMaxDigits = 31;
+
+QString TooLongText(int maxLength)
+{
+    return QStringLiteral("Escriba como máximo %1 caracteres.").arg(maxLength);
+}
+
+QString NotAnIntegerText()
+{
+    return QStringLiteral("Escriba un número entero.");
+}
+
+// The range message of `item`: the table's text with the name and both bounds, the unit after a blank
+// when there is one, and a final period.
+QString RangeText(const ConfigInt& item)
+{
+    std::string text =
+        TextPrintf(kIntegerRangeText, item.Name().c_str(), item.EffectiveMinimum(), item.EffectiveMaximum());
+    if (!item.Unit().empty()) {
+        text += ' ';
+        text += item.Unit();
+    }
+    text += '.';
+    return DisplayText(text);
+}
+
+// Reads an integer as the integer binding does and stores it when it is within the item's range; the
+// message on failure, an empty text on success.
+QString SaveInteger(const QString& shown, ConfigInt& item)
+{
+    bool ok = false;
+    const qlonglong value = shown.left(kMaxDigits).trimmed().toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        return NotAnIntegerText();
+    }
+    if (value < item.EffectiveMinimum() || value > item.EffectiveMaximum()) {
+        return RangeText(item);
+    }
+    item.ChangeValue(static_cast<int32_t>(value));
+    return {};
+}
+
+} // namespace
+
+PageBinder::PageBinder(QWidget* page) : m_page(page) {}
+
+void PageBinder::Text(QLineEdit* edit, ConfigText& item)
+{
+    m_bindings.push_back({edit,
+                          [edit, &item] {
+                              if (item.MaxLength() != ConfigText::kUnlimited) {
+                                  edit->setMaxLength(item.MaxLength());
+                              }
+                              edit->setText(QString::fromStdString(item.Value()));
+                          },
+                          [edit, &item]() -> QString {
+                              const std::string text = edit->text().toStdString();
+                              if (!item.FitsLength(text)) {
+                                  return TooLongText(item.MaxLength());
+                              }
+                              item.ChangeValue(text);
+                              return {};
+                          }});
+}
+
+void PageBinder::Integer(QLineEdit* edit, ConfigInt& item)
+{
+    m_bindings.push_back({edit,
+                          [edit, &item] {
+                              edit->setMaxLength(kMaxDigits);
+                              edit->setText(QString::number(item.Value()));
+                          },
+                          [edit, &item] { return SaveInteger(edit->text(), item); }});
+}
+
+void PageBinder::Spin(QSpinBox* spin, ConfigInt& item)
+{
+    m_bindings.push_back({spin,
+                          [spin, &item] {
+                              // A stored value outside the range widens it, so that the value is shown as it
+                              // is and saving it gives the range message instead of a silent clamp.
+                              spin->setRange(std::min(item.EffectiveMinimum(), item.Value()),
+                                             std::max(item.EffectiveMaximum(), item.Value()));
+                              spin->setValue(item.Value());
+                          },
+                          [spin, &item] { return SaveInteger(spin->cleanText(), item); }});
+}
+
+void PageBinder::Check(QCheckBox* box, ConfigBool& item)
+{
+    m_bindings.push_back({box, [box, &item] { box->setChecked(item.Value()); },
+                          [box, &item]() -> QString {
+                              item.ChangeValue(box->isChecked());
+                              return {};
+                          }});
+}
+
+void PageBinder::ListIndex(QComboBox* list, ConfigInt& item, int offset)
+{
+    m_bindings.push_back({list, [list, &item, offset] { list->setCurrentIndex(item.Value() - offset); },
+                          [list, &item, offset]() -> QString {
+                              if (list->currentIndex() >= 0) {
+                                  item.ChangeValue(list->currentIndex() + offset);
+                              }
+                              return {};
+                          }});
+}
+
+void PageBinder::ListData(QComboBox* list, ConfigInt& item)
+{
+    m_bindings.push_back({list, [list, &item] { list->setCurrentIndex(list->findData(item.Value())); },
+                          [list, &item]() -> QString {
+                              if (list->currentIndex() >= 0) {
+                                  item.ChangeValue(list->currentData().toInt());
+                              }
+                              return {};
+                          }});
+}
+
+void PageBinder::Load()
+{
+    m_failed = nullptr;
+    for (const Binding& binding : m_bindings) {
+        binding.load();
+    }
+}
+
+bool PageBinder::Save()
+{
+    m_failed = nullptr;
+    for (const Binding& binding : m_bindings) {
+        const QString message = binding.save();
+        if (!message.isEmpty()) {
+            m_failed = binding.control;
+            ShowMessage(m_page, message, QMessageBox::Warning);
+            m_failed->setFocus();
+            if (auto* edit = qobject_cast<QLineEdit*>(m_failed)) {
+                edit->selectAll();
+            } else if (auto* spin = qobject_cast<QSpinBox*>(m_failed)) {
+                spin->selectAll();
+            }
+            return false;
+        }
+    }
+    return true;
+}

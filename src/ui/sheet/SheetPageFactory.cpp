@@ -1,0 +1,80 @@
+#include "ui/sheet/SheetPageFactory.h"
+
+#include "support/StringTable.h"
+#include "support/TextFormat.h"
+#include "ui/UiText.h"
+#include "ui/sheet/CPageNote.h"
+
+namespace {
+
+// The page's title as the tree shows it, for the note of a page that is not built yet.
+QString TitleOf(SheetPageKind kind, int car)
+{
+    switch (kind) {
+    case SheetPageKind::Informacion:
+        return TableText(153).arg(0);
+    case SheetPageKind::GenGeneral:
+        return TableText(131);
+    case SheetPageKind::GenParadas:
+        return TableText(133);
+    case SheetPageKind::GenCabinas:
+        return TableText(132);
+    case SheetPageKind::GenEstaciones:
+        return TableText(130);
+    case SheetPageKind::CooGeneral:
+        return TableText(134);
+    case SheetPageKind::CooParadas:
+        return TableText(136);
+    case SheetPageKind::CooSalidas:
+        return TableText(135);
+    case SheetPageKind::CooParamAux:
+        return TableText(155);
+    case SheetPageKind::CntGeneral:
+        return ToQString(TextPrintf(137, car));
+    case SheetPageKind::CntSalidas:
+        return TableText(139);
+    case SheetPageKind::CntParadas:
+        return TableText(138);
+    case SheetPageKind::CntTiempos:
+        return TableText(140);
+    case SheetPageKind::CntPuerta:
+        return TableText(141);
+    case SheetPageKind::CntEstaciones:
+        return TableText(143);
+    case SheetPageKind::CntAvanzadas:
+        return TableText(142);
+    case SheetPageKind::CntParamAux:
+        return TableText(154);
+    }
+    return {};
+}
+
+} // namespace
+
+std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext context, QWidget* parent)
+{
+    switch (kind) {
+    // The pages made of lists come with the next version.
+    case SheetPageKind::GenParadas:
+    case SheetPageKind::CooParadas:
+    case SheetPageKind::CooSalidas:
+    case SheetPageKind::CooParamAux:
+    case SheetPageKind::CntSalidas:
+    case SheetPageKind::CntParadas:
+    case SheetPageKind::CntTiempos:
+    case SheetPageKind::CntParamAux:
+    // Form and picker pages not built in yet.
+    case SheetPageKind::Informacion:
+    case SheetPageKind::GenGeneral:
+    case SheetPageKind::CooGeneral:
+    case SheetPageKind::CntGeneral:
+    case SheetPageKind::CntPuerta:
+    case SheetPageKind::CntAvanzadas:
+    case SheetPageKind::GenCabinas:
+    case SheetPageKind::GenEstaciones:
+    case SheetPageKind::CntEstaciones:
+        break;
+    }
+    const int car = context.car;
+    return std::make_unique<CPageNote>(std::move(context), TitleOf(kind, car), parent);
+}
