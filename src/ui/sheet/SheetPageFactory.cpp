@@ -3,6 +3,9 @@
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
 #include "ui/UiText.h"
+#include "ui/sheet/CPageCntEstaciones.h"
+#include "ui/sheet/CPageGenCabinas.h"
+#include "ui/sheet/CPageGenEstaciones.h"
 #include "ui/sheet/CPageNote.h"
 
 namespace {
@@ -54,6 +57,12 @@ QString TitleOf(SheetPageKind kind, int car)
 std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext context, QWidget* parent)
 {
     switch (kind) {
+    case SheetPageKind::GenCabinas:
+        return std::make_unique<CPageGenCabinas>(std::move(context), parent);
+    case SheetPageKind::GenEstaciones:
+        return std::make_unique<CPageGenEstaciones>(std::move(context), parent);
+    case SheetPageKind::CntEstaciones:
+        return std::make_unique<CPageCntEstaciones>(std::move(context), parent);
     // The pages made of lists come with the next version.
     case SheetPageKind::GenParadas:
     case SheetPageKind::CooParadas:
@@ -70,9 +79,6 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
     case SheetPageKind::CntGeneral:
     case SheetPageKind::CntPuerta:
     case SheetPageKind::CntAvanzadas:
-    case SheetPageKind::GenCabinas:
-    case SheetPageKind::GenEstaciones:
-    case SheetPageKind::CntEstaciones:
         break;
     }
     const int car = context.car;
