@@ -13,7 +13,9 @@ namespace {
 /// The frame around the rows: two pixels on each side.
 constexpr int kFrame = 2;
 /// The fewest pixels a row is given, so that 40 stops still fit a page.
-constexpr int kMinimumRowHeight = 8;
+constexpr int kMinimumRowHeight = 10;
+/// The stops whose rows are given the font's full height.
+constexpr int kComfortableStops = 16;
 
 } // namespace
 
@@ -35,10 +37,12 @@ void StopColumnPicker::SetSelection(const StopRangeSelection& selection)
 int StopColumnPicker::RowHeight() const
 {
     const int count = m_selection.StopCount();
-    if (count <= 0) {
-        return 0;
-    }
-    return std::max((height() - 2 * kFrame) / count, 1);
+    return count > 0 ? std::max(RowsHeight() / count, 1) : 0;
+}
+
+int StopColumnPicker::RowsHeight() const
+{
+    return std::max(height() - 2 * kFrame, 0);
 }
 
 QRect StopColumnPicker::RowRect(int stop) const
@@ -47,26 +51,34 @@ QRect StopColumnPicker::RowRect(int stop) const
     if (stop < 1 || stop > count) {
         return {};
     }
-    const int rowHeight = RowHeight();
-    return {kFrame, kFrame + (count - stop) * rowHeight, width() - 2 * kFrame, rowHeight};
+    // The rows share the height between them, so that they fill the column whatever its height.
+    const int fromTop = count - stop;
+    const int top = kFrame + fromTop * RowsHeight() / count;
+    const int bottom = kFrame + (fromTop + 1) * RowsHeight() / count;
+    return {kFrame, top, width() - 2 * kFrame, std::max(bottom - top, 1)};
 }
 
 int StopColumnPicker::StopAt(int y) const
 {
     const int count = m_selection.StopCount();
-    const int rowHeight = RowHeight();
-    if (count <= 0 || rowHeight <= 0) {
+    if (count <= 0 || RowsHeight() <= 0) {
         return 0;
     }
-    const int row = (y - kFrame) / rowHeight - (y < kFrame ? 1 : 0);
-    return std::clamp(count - row, 1, count);
+    if (y < kFrame) {
+        return count;
+    }
+    const int fromTop = (y - kFrame) * count / RowsHeight();
+    return std::clamp(count - fromTop, 1, count);
 }
 
 QSize StopColumnPicker::sizeHint() const
 {
-    const int rowHeight = std::max(fontMetrics().height() + 2, kMinimumRowHeight);
+    // Room for the numbers at the font's size in a building of up to kComfortableStops stops; a taller
+    // one gets smaller rows rather than a taller page.
+    const int comfortable = kComfortableStops * (fontMetrics().height() + 2);
+    const int smallest = std::max(m_selection.StopCount(), 1) * kMinimumRowHeight;
     return {fontMetrics().horizontalAdvance(QStringLiteral("000")) + 4 * kFrame,
-            std::max(m_selection.StopCount(), 1) * rowHeight + 2 * kFrame};
+            std::max(comfortable, smallest) + 2 * kFrame};
 }
 
 QSize StopColumnPicker::minimumSizeHint() const

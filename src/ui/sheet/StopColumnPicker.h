@@ -40,7 +40,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// The height of the smallest row.
     int RowHeight() const;
+    /// The height the rows share.
+    int RowsHeight() const;
     /// Repaints and tells the page when a step changed the selection.
     void Changed(bool changed);
 
