@@ -4,6 +4,7 @@
 #include "ui/CMainFrame.h"
 
 #include "document/Settings.h"
+#include "model/JobConfig.h"
 #include "model/ProgramDefinition.h"
 #include "support/Edition.h"
 #include "support/StringTable.h"
@@ -15,6 +16,7 @@
 #include "ui/FrameManager.h"
 #include "ui/JobNumberDialog.h"
 #include "ui/UiText.h"
+#include "ui/sheet/CConfigSheet.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -150,9 +152,19 @@ void CMainFrame::OnExit(int /*id*/)
 
 void CMainFrame::OnConfiguration(int /*id*/)
 {
-    // HOOK(configuration sheet): the complete-configuration sheet opens here on a copy of the job, then
-    // m_doc->Document().ApplyConfiguration() and UpdateModifiedFlags().
-    ShowNotAvailable(this);
+    if (!m_doc || !m_doc->IsOpen()) {
+        return;
+    }
+    JobDocument& document = m_doc->Document();
+    std::unique_ptr<JobConfig> working(static_cast<JobConfig*>(document.Job().Clone().release()));
+    CConfigSheet sheet(
+        std::move(working), document.GetEdition(), document.Job().Definition(),
+        [this](JobConfig& edited) { m_doc->ApplySheet(edited); }, this);
+    sheet.SetHelp([this] { OnHelp(Cmd::kHelp); });
+    connect(&sheet, &CConfigSheet::EquipmentChanged, m_frames.get(), &FrameManager::FillEquipmentSelector);
+    sheet.exec();
+    // The selector showed the sheet's working copy: it lists the document's controllers again.
+    m_frames->FillEquipmentSelector(m_doc->WithCoordinator(), m_doc->CarCount());
 }
 
 void CMainFrame::OnToggleBar(int id)

@@ -81,6 +81,13 @@ bool CVtxDoc::Open(const QString& path)
     return true;
 }
 
+void CVtxDoc::ApplySheet(const JobConfig& edited)
+{
+    m_document.ApplyConfiguration(edited);
+    m_document.UpdateModifiedFlags();
+    AnnounceEquipment();
+}
+
 bool CVtxDoc::Save()
 {
     if (!m_document.Save()) {

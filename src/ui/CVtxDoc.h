@@ -55,6 +55,10 @@ public:
     bool SaveModified();
     /// Closes the job without asking.
     void Close();
+    /// Takes back the configuration sheet's working copy: the job's tree takes its values, the equipment
+    /// flags follow what changed, the views rebuild, the view menus and the equipment selector follow the
+    /// controllers, and the job is marked modified.
+    void ApplySheet(const JobConfig& edited);
     /// "Enviar configuración" to `equipment`.
     JobDocument::SendResult Send(int equipment);
     /// "Recibir configuración" from `equipment`; `newJob` tells whether the configuration became a new job

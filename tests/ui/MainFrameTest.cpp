@@ -564,7 +564,7 @@ TEST_F(MainFramePortTest, TheStoredEquipmentIsToldToTheCommunicationLayer)
 TEST_F(MainFrameTest, CommandsWithoutTheirWindowsSaySo)
 {
     NewJob(1);
-    for (int id : {Cmd::kConfiguration, Cmd::kOptions}) {
+    for (int id : {Cmd::kOptions}) {
         ModalDriver driver;
         driver.Then(uitest::Accept);
         m_frame->Dispatch(id);

@@ -14,9 +14,11 @@
 #include "model/JobLimits.h"
 #include "model/StationGroup.h"
 #include "model/StationsGroup.h"
+#include "ui/sheet/CConfigSheet.h"
 #include "ui/sheet/CPageCntEstaciones.h"
 #include "ui/sheet/CPageGenCabinas.h"
 #include "ui/sheet/CPageGenEstaciones.h"
+#include "ui/sheet/CSheetPage.h"
 #include "ui/sheet/SheetPageFactory.h"
 #include "ui/sheet/StationDoorButton.h"
 #include "ui/sheet/StopColumnPicker.h"
@@ -343,6 +345,41 @@ TEST_F(SheetPickerTest, StandaloneDoorAndHoldTime)
     EXPECT_EQ(standalone.ChildRef<ConfigInt>(StationGroup::kHoldTime).Value(), 30);
     EXPECT_FALSE(
         m_job->CarController(2).Stations().Standalone().ChildRef<ConfigBool>(StationGroup::kDoor).Value());
+}
+
+TEST_F(SheetPickerTest, InTheSheetAPickedHoistwayOutlivesItsPageAndIsApplied)
+{
+    constexpr int kCabinasPage = 3;
+    constexpr int kEstacionesPage = 4;
+    int appliedFirst = 0;
+    int appliedLast = 0;
+    CConfigSheet sheet(std::move(m_job), Edition::BAS, *m_definition, [&](JobConfig& working) {
+        appliedFirst = working.General().Shaft(1).FirstStop().Value();
+        appliedLast = working.General().Shaft(1).LastStop().Value();
+    });
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    ASSERT_TRUE(sheet.SelectPage(kCabinasPage));
+    StopColumnPicker* picker = Picker(sheet.CurrentPage(), "hoistway2");
+    ASSERT_NE(picker, nullptr);
+    // Every stop needs a row a pointer can hit.
+    ASSERT_TRUE(
+        QTest::qWaitFor([picker] { return picker->height() >= 4 * picker->Selection().StopCount(); }));
+    Drag(picker, 5, 11);
+
+    // Leaving the page saves it into the working copy; coming back shows what was picked.
+    ASSERT_TRUE(sheet.SelectPage(kEstacionesPage));
+    EXPECT_EQ(sheet.Working().General().Shaft(1).FirstStop().Value(), 5);
+    EXPECT_EQ(sheet.Working().General().Shaft(1).LastStop().Value(), 11);
+    ASSERT_TRUE(sheet.SelectPage(kCabinasPage));
+    picker = Picker(sheet.CurrentPage(), "hoistway2");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->Selection().Low(), 5);
+    EXPECT_EQ(picker->Selection().High(), 11);
+
+    ASSERT_TRUE(sheet.ApplyChanges());
+    EXPECT_EQ(appliedFirst, 5);
+    EXPECT_EQ(appliedLast, 11);
 }
 
 TEST_F(SheetPickerTest, TheFactoryMakesThePickerPages)

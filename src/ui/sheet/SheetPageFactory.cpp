@@ -4,8 +4,11 @@
 #include "support/TextFormat.h"
 #include "ui/UiText.h"
 #include "ui/sheet/CPageCntEstaciones.h"
+#include "ui/sheet/CPageCooGeneral.h"
 #include "ui/sheet/CPageGenCabinas.h"
 #include "ui/sheet/CPageGenEstaciones.h"
+#include "ui/sheet/CPageGenGeneral.h"
+#include "ui/sheet/CPageInformacion.h"
 #include "ui/sheet/CPageNote.h"
 
 namespace {
@@ -57,10 +60,16 @@ QString TitleOf(SheetPageKind kind, int car)
 std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext context, QWidget* parent)
 {
     switch (kind) {
+    case SheetPageKind::Informacion:
+        return std::make_unique<CPageInformacion>(std::move(context), parent);
+    case SheetPageKind::GenGeneral:
+        return std::make_unique<CPageGenGeneral>(std::move(context), parent);
     case SheetPageKind::GenCabinas:
         return std::make_unique<CPageGenCabinas>(std::move(context), parent);
     case SheetPageKind::GenEstaciones:
         return std::make_unique<CPageGenEstaciones>(std::move(context), parent);
+    case SheetPageKind::CooGeneral:
+        return std::make_unique<CPageCooGeneral>(std::move(context), parent);
     case SheetPageKind::CntEstaciones:
         return std::make_unique<CPageCntEstaciones>(std::move(context), parent);
     // The pages made of lists come with the next version.
@@ -73,9 +82,6 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
     case SheetPageKind::CntTiempos:
     case SheetPageKind::CntParamAux:
     // Form and picker pages not built in yet.
-    case SheetPageKind::Informacion:
-    case SheetPageKind::GenGeneral:
-    case SheetPageKind::CooGeneral:
     case SheetPageKind::CntGeneral:
     case SheetPageKind::CntPuerta:
     case SheetPageKind::CntAvanzadas:

@@ -1,0 +1,342 @@
+#include "ui/sheet/CConfigSheet.h"
+
+#include "document/Settings.h"
+#include "model/ConfigBool.h"
+#include "model/ConfigInt.h"
+#include "model/GeneralConfig.h"
+#include "model/JobConfig.h"
+#include "ui/Icons.h"
+#include "ui/UiText.h"
+#include "ui/sheet/CSheetPage.h"
+#include "ui/sheet/SheetCaptionBar.h"
+#include "ui/sheet/SheetPageFactory.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kItemPicture = "sheet_item";
+constexpr const char* kSelectedItemPicture = "sheet_item_selected";
+constexpr int kPageRole = Qt::UserRole;
+
+// What the sheet remembers for the rest of the run: the tree's expanded flags and the last page.
+struct RememberedSheet
+{
+    std::vector<bool> expanded;
+    int lastPage = -1;
+};
+
+RememberedSheet& Remembered()
+{
+    static RememberedSheet remembered;
+    return remembered;
+}
+
+// The tree items' picture: the plain drawing, the selected one for a selected item; none until drawn.
+QIcon ItemIcon()
+{
+    QIcon icon;
+    if (Icons::Exists(kItemPicture)) {
+        icon = Icons::Icon(kItemPicture);
+    }
+    if (Icons::Exists(kSelectedItemPicture)) {
+        const QIcon selected = Icons::Icon(kSelectedItemPicture);
+        for (const QSize size : {QSize(16, 16), QSize(32, 32)}) {
+            icon.addPixmap(selected.pixmap(size), QIcon::Selected);
+        }
+    }
+    return icon;
+}
+
+} // namespace
+
+CConfigSheet::CConfigSheet(std::unique_ptr<JobConfig> working, Edition edition,
+                           const ProgramDefinition& definition, Applier applier, QWidget* parent)
+    : QDialog(parent), m_job(std::move(working)), m_edition(edition), m_definition(definition),
+      m_applier(std::move(applier)), m_list(m_job->General().SerialNumber().Value())
+{
+    const RememberedSheet& remembered = Remembered();
+    if (remembered.expanded.size() == m_list.Pages().size()) {
+        for (size_t i = 0; i < remembered.expanded.size(); ++i) {
+            m_list.SetExpanded(static_cast<int>(i), remembered.expanded[i]);
+        }
+    }
+    BuildWindow();
+    LoadStates();
+    const int last = remembered.lastPage;
+    if (last < 0 || !SelectPage(last)) {
+        SelectPage(0);
+    }
+}
+
+CConfigSheet::~CConfigSheet()
+{
+    // The page refers to the working copy: it goes first.
+    m_page.reset();
+}
+
+void CConfigSheet::BuildWindow()
+{
+    setWindowTitle(QStringLiteral("Configuración completa de la obra"));
+    setSizeGripEnabled(true);
+
+    m_tree = new QTreeWidget(this);
+    m_tree->setObjectName(QStringLiteral("pageTree"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setColumnCount(1);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_tree->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 28);
+    m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &CConfigSheet::OnCurrentItemChanged);
+    connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        m_list.SetExpanded(item->data(0, kPageRole).toInt(), true);
+        Remember();
+    });
+    connect(m_tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
+        m_list.SetExpanded(item->data(0, kPageRole).toInt(), false);
+        Remember();
+    });
+    connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &CConfigSheet::OnTreeContextMenu);
+
+    m_caption = new SheetCaptionBar(this);
+    m_caption->setObjectName(QStringLiteral("captionBar"));
+    m_area = new QWidget(this);
+    m_area->setObjectName(QStringLiteral("pageArea"));
+    m_area->setMinimumSize(fontMetrics().averageCharWidth() * 70, fontMetrics().height() * 24);
+    auto* areaLayout = new QVBoxLayout(m_area);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_caption);
+    right->addWidget(m_area, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_tree);
+    body->addLayout(right, 1);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_ok = buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
+    m_cancel = buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    m_apply = buttons->addButton(QStringLiteral("Apli&car"), QDialogButtonBox::ApplyRole);
+    m_helpButton = buttons->addButton(TableText(9), QDialogButtonBox::HelpRole);
+    m_ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::clicked, this, &CConfigSheet::OnButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addWidget(buttons);
+}
+
+void CConfigSheet::LoadStates()
+{
+    m_list.UpdateStates(*m_job);
+    RebuildTree();
+    emit EquipmentChanged(m_job->General().WithCoordinator().Value(), m_job->General().CarCount().Value());
+}
+
+void CConfigSheet::RebuildTree()
+{
+    const QSignalBlocker blocker(m_tree);
+    m_tree->setUpdatesEnabled(false);
+    m_tree->clear();
+    const QIcon icon = ItemIcon();
+    std::vector<QTreeWidgetItem*> items;
+    QTreeWidgetItem* selected = nullptr;
+    for (const SheetPageList::TreeItem& entry : m_list.VisibleTree()) {
+        auto* item = entry.parent < 0 ? new QTreeWidgetItem(m_tree)
+                                      : new QTreeWidgetItem(items.at(static_cast<size_t>(entry.parent)));
+        const SheetPageRecord& record = m_list.Page(entry.page);
+        item->setText(0, ToQString(record.title));
+        item->setIcon(0, icon);
+        item->setData(0, kPageRole, entry.page);
+        items.push_back(item);
+        if (entry.page == m_current) {
+            selected = item;
+        }
+    }
+    // Expanded once every child is in, so that an item with children opens.
+    for (QTreeWidgetItem* item : items) {
+        item->setExpanded(m_list.Page(item->data(0, kPageRole).toInt()).expanded);
+    }
+    if (selected) {
+        m_tree->setCurrentItem(selected);
+    }
+    m_tree->setUpdatesEnabled(true);
+    if (!selected && m_current >= 0) {
+        // The page shown has left the tree: the first page takes its place.
+        m_page.reset();
+        m_current = -1;
+        if (QTreeWidgetItem* first = m_tree->topLevelItem(0)) {
+            const QSignalBlocker again(m_tree);
+            m_tree->setCurrentItem(first);
+            ShowPage(first->data(0, kPageRole).toInt());
+        }
+    }
+}
+
+QTreeWidgetItem* CConfigSheet::ItemOf(int page) const
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        if ((*it)->data(0, kPageRole).toInt() == page) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+bool CConfigSheet::SelectPage(int page)
+{
+    QTreeWidgetItem* item = ItemOf(page);
+    if (!item) {
+        return false;
+    }
+    if (page == m_current) {
+        return true;
+    }
+    m_tree->setCurrentItem(item);
+    return m_current == page;
+}
+
+void CConfigSheet::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+{
+    if (!current) {
+        return;
+    }
+    const int page = current->data(0, kPageRole).toInt();
+    if (page == m_current) {
+        return;
+    }
+    if (!LeavePage()) {
+        // The page keeps the selection and the focus on the control that failed.
+        const QSignalBlocker blocker(m_tree);
+        m_tree->setCurrentItem(previous ? previous : ItemOf(m_current));
+        FocusFailedControl();
+        return;
+    }
+    ShowPage(page);
+    m_tree->setFocus();
+}
+
+bool CConfigSheet::LeavePage()
+{
+    if (!m_page) {
+        return true;
+    }
+    if (!m_page->SaveData()) {
+        return false;
+    }
+    m_page.reset();
+    m_current = -1;
+    return true;
+}
+
+void CConfigSheet::ShowPage(int page)
+{
+    SheetContext context{*m_job, m_edition, m_definition, m_list.Page(page).car, [this] { ReloadSheet(); }};
+    m_page = CreateSheetPage(m_list.Page(page).kind, std::move(context), m_area);
+    m_current = page;
+    m_area->layout()->addWidget(m_page.get());
+    m_page->LoadData();
+    m_page->show();
+    m_caption->SetText(ToQString(m_list.Caption(page)));
+    Remember();
+}
+
+void CConfigSheet::FocusFailedControl()
+{
+    if (m_page && m_page->FailedControl()) {
+        m_page->FailedControl()->setFocus();
+    }
+}
+
+bool CConfigSheet::ReloadSheet()
+{
+    if (m_page && !m_page->SaveData()) {
+        FocusFailedControl();
+        return false;
+    }
+    LoadStates();
+    if (m_page) {
+        m_page->LoadData();
+    }
+    return true;
+}
+
+bool CConfigSheet::ApplyChanges()
+{
+    if (m_page && !m_page->SaveData()) {
+        FocusFailedControl();
+        return false;
+    }
+    if (m_applier) {
+        m_applier(*m_job);
+    }
+    LoadStates();
+    if (m_page) {
+        m_page->LoadData();
+    }
+    Remember();
+    return true;
+}
+
+void CConfigSheet::OnButton(QAbstractButton* button)
+{
+    if (button == m_ok) {
+        if (ApplyChanges()) {
+            accept();
+        }
+    } else if (button == m_cancel) {
+        reject();
+    } else if (button == m_apply) {
+        ApplyChanges();
+    } else if (button == m_helpButton) {
+        if (m_help) {
+            m_help();
+        } else {
+            ShowMessage(this, QStringLiteral("No se encontró el manual del programa."),
+                        QMessageBox::Information);
+        }
+    }
+}
+
+void CConfigSheet::OnTreeContextMenu(const QPoint& /*position*/) {}
+
+void CConfigSheet::Remember()
+{
+    RememberedSheet& remembered = Remembered();
+    remembered.expanded.resize(m_list.Pages().size());
+    for (size_t i = 0; i < m_list.Pages().size(); ++i) {
+        remembered.expanded[i] = m_list.Pages()[i].expanded;
+    }
+    if (m_current >= 0) {
+        remembered.lastPage = m_current;
+    }
+}
+
+void CConfigSheet::ForgetRemembered()
+{
+    Remembered() = RememberedSheet();
+}
+
+void CConfigSheet::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        // Moved to where it was last time, keeping its own size.
+        m_placed = true;
+        move(AppSettings().ConfWndTopX(), AppSettings().ConfWndTopY());
+    }
+    QDialog::showEvent(event);
+}
+
+void CConfigSheet::done(int result)
+{
+    AppSettings().SetConfWndTopX(pos().x());
+    AppSettings().SetConfWndTopY(pos().y());
+    QDialog::done(result);
+}
