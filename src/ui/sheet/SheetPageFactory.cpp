@@ -4,9 +4,12 @@
 #include "support/TextFormat.h"
 #include "ui/UiText.h"
 #include "ui/sheet/CPageCntAvanzadas.h"
+#include "ui/sheet/CPageCntEstaciones.h"
 #include "ui/sheet/CPageCntGeneral.h"
 #include "ui/sheet/CPageCntPuerta.h"
 #include "ui/sheet/CPageCooGeneral.h"
+#include "ui/sheet/CPageGenCabinas.h"
+#include "ui/sheet/CPageGenEstaciones.h"
 #include "ui/sheet/CPageGenGeneral.h"
 #include "ui/sheet/CPageInformacion.h"
 #include "ui/sheet/CPageNote.h"
@@ -64,6 +67,10 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
         return std::make_unique<CPageInformacion>(std::move(context), parent);
     case SheetPageKind::GenGeneral:
         return std::make_unique<CPageGenGeneral>(std::move(context), parent);
+    case SheetPageKind::GenCabinas:
+        return std::make_unique<CPageGenCabinas>(std::move(context), parent);
+    case SheetPageKind::GenEstaciones:
+        return std::make_unique<CPageGenEstaciones>(std::move(context), parent);
     case SheetPageKind::CooGeneral:
         return std::make_unique<CPageCooGeneral>(std::move(context), parent);
     case SheetPageKind::CntGeneral:
@@ -72,6 +79,8 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
         return std::make_unique<CPageCntPuerta>(std::move(context), parent);
     case SheetPageKind::CntAvanzadas:
         return std::make_unique<CPageCntAvanzadas>(std::move(context), parent);
+    case SheetPageKind::CntEstaciones:
+        return std::make_unique<CPageCntEstaciones>(std::move(context), parent);
     // The pages made of lists come with the next version.
     case SheetPageKind::GenParadas:
     case SheetPageKind::CooParadas:
@@ -81,10 +90,6 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
     case SheetPageKind::CntParadas:
     case SheetPageKind::CntTiempos:
     case SheetPageKind::CntParamAux:
-    // Form and picker pages not built in yet.
-    case SheetPageKind::GenCabinas:
-    case SheetPageKind::GenEstaciones:
-    case SheetPageKind::CntEstaciones:
         break;
     }
     const int car = context.car;
