@@ -7,6 +7,7 @@
 #include "model/ConfigInt.h"
 #include "model/ConfigText.h"
 #include "ui/sheet/PageBinder.h"
+#include "ui/sheet/ParameterSpinBox.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -147,6 +149,40 @@ TEST(SheetBinderTest, SpinShowsTheRangeAndAnOutOfRangeValueAsItIs)
     EXPECT_FALSE(binder.Save());
     EXPECT_EQ(driver.Seen(), 1);
     EXPECT_EQ(stops.Value(), 45);
+}
+
+TEST(SheetBinderTest, AParameterSpinTakesATypedOutOfRangeValueAndStepsWithinTheRange)
+{
+    ConfigInt stops("Cantidad de paradas", 16, 2, 40);
+    QWidget page;
+    auto* spin = new ParameterSpinBox(&page);
+    PageBinder binder(&page);
+    binder.Spin(spin, stops);
+    binder.Load();
+
+    // Typed as a technician types it: every key reaches the edit, and saving answers with the range.
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("99"));
+    EXPECT_EQ(spin->cleanText(), QStringLiteral("99"));
+    ModalDriver driver;
+    driver.Then(uitest::Accept);
+    EXPECT_FALSE(binder.Save());
+    ASSERT_EQ(driver.Seen(), 1);
+    EXPECT_EQ(driver.Texts().front(),
+              QStringLiteral("El valor de 'Cantidad de paradas' debe ser un entero entre 2 y 40."));
+    EXPECT_EQ(stops.Value(), 16);
+
+    // The arrows stop at the parameter's bounds.
+    spin->setValue(39);
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->value(), 40);
+    spin->setValue(3);
+    QTest::keyClick(spin, Qt::Key_Down);
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(spin->value(), 2);
+    ASSERT_TRUE(binder.Save());
+    EXPECT_EQ(stops.Value(), 2);
 }
 
 TEST(SheetBinderTest, ListsStoreTheIndexWithItsOffsetOrTheItemData)

@@ -20,6 +20,7 @@
 #include "ui/sheet/CPageGenCabinas.h"
 #include "ui/sheet/CPageGenEstaciones.h"
 #include "ui/sheet/CSheetPage.h"
+#include "ui/sheet/ParameterSpinBox.h"
 #include "ui/sheet/SheetPageFactory.h"
 #include "ui/sheet/StationDoorButton.h"
 #include "ui/sheet/StopColumnPicker.h"
@@ -284,9 +285,9 @@ TEST_F(SheetPickerTest, StationHoldTimeAndHiddenColumns)
         EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("stationDoor%1").arg(car))->isVisible(), shown);
         EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("holdTime%1").arg(car))->isVisible(), shown);
     }
-    auto* holdTime = page->findChild<QSpinBox*>(QStringLiteral("holdTime2"));
+    auto* holdTime = page->findChild<ParameterSpinBox*>(QStringLiteral("holdTime2"));
     ASSERT_NE(holdTime, nullptr);
-    EXPECT_EQ(holdTime->maximum(), 99);
+    EXPECT_EQ(holdTime->StepHigh(), 99);
     holdTime->setValue(12);
     ASSERT_TRUE(page->SaveData());
     EXPECT_EQ(General().Station(1).ChildRef<ConfigInt>(StationGroup::kHoldTime).Value(), 12);

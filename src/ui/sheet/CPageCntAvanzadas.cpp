@@ -1,4 +1,5 @@
 #include "ui/sheet/CPageCntAvanzadas.h"
+#include "ui/sheet/ParameterSpinBox.h"
 
 #include "model/AdvancedGroup.h"
 #include "model/CarControllerConfig.h"
@@ -99,9 +100,9 @@ CPageCntAvanzadas::CPageCntAvanzadas(SheetContext context, QWidget* parent)
     m_invertedPositionCode = NewCheck(this, kInvertedPositionCodeText, "invertedPositionCode");
     m_abrManActiveLow = NewCheck(this, kAbrManActiveLowText, "abrManActiveLow");
     m_clearF4F5ByHallCall = NewCheck(this, kClearF4F5ByHallCallText, "clearF4F5ByHallCall");
-    m_falseStopCount = new QSpinBox(this);
+    m_falseStopCount = new ParameterSpinBox(this);
     m_falseStopCount->setObjectName(QStringLiteral("falseStopCount"));
-    m_maxCarCallsMinLoad = new QSpinBox(this);
+    m_maxCarCallsMinLoad = new ParameterSpinBox(this);
     m_maxCarCallsMinLoad->setObjectName(QStringLiteral("maxCarCallsMinLoad"));
     m_auxOutputModel = NewList(this, "auxOutputModel");
     m_auxOutputFunction = NewList(this, "auxOutputFunction");

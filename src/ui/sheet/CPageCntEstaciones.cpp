@@ -1,4 +1,5 @@
 #include "ui/sheet/CPageCntEstaciones.h"
+#include "ui/sheet/ParameterSpinBox.h"
 
 #include "model/CarControllerConfig.h"
 #include "model/ConfigBool.h"
@@ -60,7 +61,7 @@ CPageCntEstaciones::CPageCntEstaciones(SheetContext context, QWidget* parent) : 
     m_secondary->setObjectName(QStringLiteral("secondaryEmergency"));
     m_door = new StationDoorButton(this);
     m_door->setObjectName(QStringLiteral("standaloneDoor"));
-    m_holdTime = new QSpinBox(this);
+    m_holdTime = new ParameterSpinBox(this);
     m_holdTime->setObjectName(QStringLiteral("standaloneHoldTime"));
 
     auto* zoneLabel = new QLabel(TableText(kTextZoneLabel), this);

@@ -1,4 +1,5 @@
 #include "ui/sheet/CPageCntGeneral.h"
+#include "ui/sheet/ParameterSpinBox.h"
 
 #include "model/CarControllerConfig.h"
 #include "model/ConfigBool.h"
@@ -38,7 +39,7 @@ constexpr int kSensorValueText = 507;
 
 QSpinBox* NewSpin(QWidget* parent, const char* name)
 {
-    auto* spin = new QSpinBox(parent);
+    auto* spin = new ParameterSpinBox(parent);
     spin->setObjectName(QString::fromLatin1(name));
     return spin;
 }

@@ -1,4 +1,5 @@
 #include "ui/sheet/CPageCntPuerta.h"
+#include "ui/sheet/ParameterSpinBox.h"
 
 #include "model/CarControllerConfig.h"
 #include "model/ConfigBool.h"
@@ -49,11 +50,11 @@ CPageCntPuerta::CPageCntPuerta(SheetContext context, QWidget* parent) : CSheetPa
     m_carButtonsClose = NewCheck(this, kCarButtonsCloseText, "carButtonsClose");
     m_conditionalOpening = NewCheck(this, kConditionalOpeningText, "conditionalOpening");
     m_doorInIndependent = NewCheck(this, kDoorInIndependentText, "doorInIndependent");
-    m_closeAttempts = new QSpinBox(this);
+    m_closeAttempts = new ParameterSpinBox(this);
     m_closeAttempts->setObjectName(QStringLiteral("closeAttempts"));
     m_closeAttemptsLabel = new QLabel(TableText(kCloseAttemptsText), this);
     m_closeAttemptsLabel->setBuddy(m_closeAttempts);
-    m_openAttempts = new QSpinBox(this);
+    m_openAttempts = new ParameterSpinBox(this);
     m_openAttempts->setObjectName(QStringLiteral("openAttempts"));
     m_openAttemptsLabel = new QLabel(TableText(kOpenAttemptsText), this);
     m_openAttemptsLabel->setBuddy(m_openAttempts);

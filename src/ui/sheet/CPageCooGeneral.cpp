@@ -1,4 +1,5 @@
 #include "ui/sheet/CPageCooGeneral.h"
+#include "ui/sheet/ParameterSpinBox.h"
 
 #include "model/ConfigBool.h"
 #include "model/ConfigInt.h"
@@ -18,7 +19,7 @@
 CPageCooGeneral::CPageCooGeneral(SheetContext context, QWidget* parent)
     : CSheetPage(std::move(context), parent),
       m_expansion(new QCheckBox(QStringLiteral("Con placa de expansión"), this)),
-      m_inspection(new QSpinBox(this)), m_tolerance(new QSpinBox(this)),
+      m_inspection(new ParameterSpinBox(this)), m_tolerance(new ParameterSpinBox(this)),
       m_terminals(new ToolTipComboBox(this))
 {
     m_expansion->setObjectName(QStringLiteral("expansionBoard"));

@@ -1,4 +1,5 @@
 #include "ui/sheet/CPageGenEstaciones.h"
+#include "ui/sheet/ParameterSpinBox.h"
 
 #include "model/ConfigBool.h"
 #include "model/ConfigInt.h"
@@ -50,7 +51,7 @@ CPageGenEstaciones::CPageGenEstaciones(SheetContext context, QWidget* parent) : 
         column.zone->setAlignment(Qt::AlignCenter);
         column.door = new StationDoorButton(this);
         column.door->setObjectName(QStringLiteral("stationDoor%1").arg(car));
-        column.holdTime = new QSpinBox(this);
+        column.holdTime = new ParameterSpinBox(this);
         column.holdTime->setObjectName(QStringLiteral("holdTime%1").arg(car));
         grid->addWidget(column.caption, kCaptionRow, at);
         grid->addWidget(column.picker, kPickerRow, at, Qt::AlignHCenter);

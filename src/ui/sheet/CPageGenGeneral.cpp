@@ -1,4 +1,5 @@
 #include "ui/sheet/CPageGenGeneral.h"
+#include "ui/sheet/ParameterSpinBox.h"
 
 #include "model/CarControllerConfig.h"
 #include "model/CarShaftGroup.h"
@@ -21,7 +22,7 @@
 
 CPageGenGeneral::CPageGenGeneral(SheetContext context, QWidget* parent)
     : CSheetPage(std::move(context), parent), m_jobName(new QLineEdit(this)), m_logo1(new QLineEdit(this)),
-      m_logo2(new QLineEdit(this)), m_stops(new QSpinBox(this)), m_cars(new QComboBox(this)),
+      m_logo2(new QLineEdit(this)), m_stops(new ParameterSpinBox(this)), m_cars(new QComboBox(this)),
       m_carControllers(new QLineEdit(this)),
       m_coordinator(new QCheckBox(QStringLiteral("Coordinador  de Batería BRN73QA"), this)),
       m_externalCalls(new QCheckBox(QStringLiteral("Controlador de llamadas externas"), this)),

@@ -5,6 +5,7 @@
 #include "model/ConfigText.h"
 #include "sheet/BindingChecks.h"
 #include "ui/UiText.h"
+#include "ui/sheet/ParameterSpinBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,10 +69,14 @@ void PageBinder::Spin(QSpinBox* spin, ConfigInt& item)
 {
     m_bindings.push_back({spin,
                           [spin, &item] {
-                              // A stored value outside the range widens it, so that the value is shown as it
-                              // is and saving it gives the range message instead of a silent clamp.
-                              spin->setRange(std::min(item.EffectiveMinimum(), item.Value()),
-                                             std::max(item.EffectiveMaximum(), item.Value()));
+                              if (auto* parameter = qobject_cast<ParameterSpinBox*>(spin)) {
+                                  parameter->SetStepRange(item.EffectiveMinimum(), item.EffectiveMaximum());
+                              } else {
+                                  // A stored value outside the range widens it, so that the value is shown
+                                  // as it is and saving it gives the range message instead of a silent clamp.
+                                  spin->setRange(std::min(item.EffectiveMinimum(), item.Value()),
+                                                 std::max(item.EffectiveMaximum(), item.Value()));
+                              }
                               spin->setValue(item.Value());
                           },
                           [spin, &item] { return SaveInteger(spin->cleanText(), item); }});

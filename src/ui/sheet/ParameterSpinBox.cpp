@@ -1,0 +1,35 @@
+#include "ui/sheet/ParameterSpinBox.h"
+
+#include <algorithm>
+#include <limits>
+
+ParameterSpinBox::ParameterSpinBox(QWidget* parent) : QSpinBox(parent)
+{
+    // The edit takes any integer; the range check belongs to the page's save.
+    setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+void ParameterSpinBox::SetStepRange(int low, int high)
+{
+    m_low = std::min(low, high);
+    m_high = std::max(low, high);
+}
+
+void ParameterSpinBox::stepBy(int steps)
+{
+    const long long target = static_cast<long long>(value()) + steps;
+    setValue(static_cast<int>(std::clamp<long long>(target, m_low, m_high)));
+    selectAll();
+}
+
+QAbstractSpinBox::StepEnabled ParameterSpinBox::stepEnabled() const
+{
+    StepEnabled enabled = StepNone;
+    if (value() < m_high) {
+        enabled |= StepUpEnabled;
+    }
+    if (value() > m_low) {
+        enabled |= StepDownEnabled;
+    }
+    return enabled;
+}
