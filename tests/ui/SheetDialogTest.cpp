@@ -133,6 +133,29 @@ TEST_F(SheetDialogTest, APageThatFailsToSaveKeepsTheSelectionAndTheFocus)
     EXPECT_EQ(driver.Seen(), 2);
 }
 
+TEST_F(SheetDialogTest, AClickOnAnotherItemWhileThePageFailsLeavesTheFailingItemSelected)
+{
+    auto sheet = MakeSheet(Edition::BAS, 1, 3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+    sheet->Working().General().StopCount().SetValue(45);
+    ASSERT_TRUE(sheet->SelectPage(kGeneralPage));
+    QTreeWidget* tree = sheet->Tree();
+    QTreeWidgetItem* target = sheet->ItemOf(SheetPageList::kCoordinatorPage);
+    ASSERT_NE(target, nullptr);
+
+    // The view selects what was pressed after announcing it as current: the sheet puts it back.
+    ModalDriver driver;
+    driver.Then(uitest::Accept);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(target).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Seen() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet->CurrentPageIndex(), kGeneralPage);
+    EXPECT_EQ(tree->currentItem(), sheet->ItemOf(kGeneralPage));
+    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front(), sheet->ItemOf(kGeneralPage));
+}
+
 TEST_F(SheetDialogTest, FewerCarsRebuildTheTreeAtOnceKeepingTheGeneralPage)
 {
     auto sheet = MakeSheet(Edition::BAS, 1, 3, true);

@@ -214,7 +214,7 @@ bool CConfigSheet::SelectPage(int page)
     return m_current == page;
 }
 
-void CConfigSheet::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+void CConfigSheet::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* /*previous*/)
 {
     if (!current) {
         return;
@@ -224,10 +224,18 @@ void CConfigSheet::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetIte
         return;
     }
     if (!LeavePage()) {
-        // The page keeps the selection and the focus on the control that failed.
-        const QSignalBlocker blocker(m_tree);
-        m_tree->setCurrentItem(previous ? previous : ItemOf(m_current));
-        FocusFailedControl();
+        // The page keeps the selection and the focus on the control that failed. A mouse press selects the
+        // clicked item after announcing it as current, so the selection is put back once more when the
+        // press has been handled.
+        const auto keepSelection = [this] {
+            if (QTreeWidgetItem* item = ItemOf(m_current)) {
+                const QSignalBlocker blocker(m_tree);
+                m_tree->setCurrentItem(item);
+            }
+            FocusFailedControl();
+        };
+        keepSelection();
+        QMetaObject::invokeMethod(this, keepSelection, Qt::QueuedConnection);
         return;
     }
     ShowPage(page);
