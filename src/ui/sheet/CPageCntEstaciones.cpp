@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include <utility>
+
 namespace {
 
 constexpr int kTextZoneLabel = 2210;        // "Zona de estación en funcionamiento aislado."
@@ -47,7 +49,8 @@ QLabel* Centred(QLabel* label)
 
 } // namespace
 
-CPageCntEstaciones::CPageCntEstaciones(SheetContext context, QWidget* parent) : CSheetPage(context, parent)
+CPageCntEstaciones::CPageCntEstaciones(SheetContext context, QWidget* parent)
+    : CSheetPage(std::move(context), parent)
 {
     const StationsGroup& stations = Context().job.CarController(Context().car).Stations();
     const StationGroup& standalone = stations.Standalone();

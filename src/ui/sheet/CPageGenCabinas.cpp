@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace {
 
 constexpr int kTextStopsLabel = 36460;  // "Paradas del pasadizo:"
@@ -30,7 +32,8 @@ constexpr int kNameRow = 5;
 
 } // namespace
 
-CPageGenCabinas::CPageGenCabinas(SheetContext context, QWidget* parent) : CSheetPage(context, parent)
+CPageGenCabinas::CPageGenCabinas(SheetContext context, QWidget* parent)
+    : CSheetPage(std::move(context), parent)
 {
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(TableText(kTextStopsLabel), this), kStopsLabelRow, 0, 1, kMaxCars);

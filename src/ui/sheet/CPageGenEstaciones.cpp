@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include <utility>
+
 namespace {
 
 constexpr int kTextFirstCaption = 3576;   // "Cab 1" to "Cab 6", as on the hoistway page
@@ -31,7 +33,8 @@ constexpr int kHoldTimeRow = 5;
 
 } // namespace
 
-CPageGenEstaciones::CPageGenEstaciones(SheetContext context, QWidget* parent) : CSheetPage(context, parent)
+CPageGenEstaciones::CPageGenEstaciones(SheetContext context, QWidget* parent)
+    : CSheetPage(std::move(context), parent)
 {
     auto* grid = new QGridLayout(this);
     auto* holdTimeLabel = new QLabel(TableText(kTextHoldTimeLabel), this);
