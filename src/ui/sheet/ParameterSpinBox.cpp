@@ -1,5 +1,7 @@
 #include "ui/sheet/ParameterSpinBox.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <limits>
 
@@ -13,6 +15,7 @@ void ParameterSpinBox::SetStepRange(int low, int high)
 {
     m_low = std::min(low, high);
     m_high = std::max(low, high);
+    updateGeometry();
 }
 
 void ParameterSpinBox::stepBy(int steps)
@@ -32,4 +35,27 @@ QAbstractSpinBox::StepEnabled ParameterSpinBox::stepEnabled() const
         enabled |= StepDownEnabled;
     }
     return enabled;
+}
+
+QSize ParameterSpinBox::sizeHint() const
+{
+    return NarrowedToStepRange(QSpinBox::sizeHint());
+}
+
+QSize ParameterSpinBox::minimumSizeHint() const
+{
+    return NarrowedToStepRange(QSpinBox::minimumSizeHint());
+}
+
+QSize ParameterSpinBox::NarrowedToStepRange(QSize hint) const
+{
+    // The base class sizes the edit for its widest value text; take that width out and put the widest
+    // text of the step range in.
+    const QFontMetrics metrics(font());
+    const auto widest = [&](int first, int second) {
+        return std::max(metrics.horizontalAdvance(textFromValue(first)),
+                        metrics.horizontalAdvance(textFromValue(second)));
+    };
+    hint.setWidth(hint.width() - widest(minimum(), maximum()) + widest(m_low, m_high));
+    return hint;
 }

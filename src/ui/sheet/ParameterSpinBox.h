@@ -18,11 +18,16 @@ public:
     int StepHigh() const { return m_high; }
 
     void stepBy(int steps) override;
+    /// As wide as the step range needs, not the whole range of integers the edit takes.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     StepEnabled stepEnabled() const override;
 
 private:
+    QSize NarrowedToStepRange(QSize hint) const;
+
     int m_low = 0;
     int m_high = 99;
 };
