@@ -76,12 +76,13 @@ protected:
         std::filesystem::remove_all(m_folder, ec);
     }
 
-    /// Runs vtx73ctl with the arguments, each quoted for the shell; standard input is empty.
-    CtlResult Run(const std::vector<std::string>& arguments) const
+    /// Runs vtx73ctl with the arguments, each quoted for the shell; standard input is empty, or the file
+    /// `inputPath` when one is given.
+    CtlResult Run(const std::vector<std::string>& arguments, const std::string& inputPath = "/dev/null") const
     {
         const std::filesystem::path errPath = m_folder / "stderr.txt";
         const std::string command = ShellQuote(std::string(VTX73_BIN_DIR) + "/vtx73ctl") + " " +
-                                    QuotedArguments(arguments) + " </dev/null 2>" +
+                                    QuotedArguments(arguments) + " <" + ShellQuote(inputPath) + " 2>" +
                                     ShellQuote(errPath.string());
         CtlResult result;
         FILE* pipe = ::popen(command.c_str(), "r");

@@ -23,24 +23,7 @@ protected:
     {
         const std::string inPath = Path("in.bin");
         WriteWholeFile(inPath, input);
-        const std::string errPath = Path("stderr.txt");
-        const std::string command = ShellQuote(std::string(VTX73_BIN_DIR) + "/vtx73ctl") + " " +
-                                    QuotedArguments({"simulate", "--trace", "--faults", faults}) + " <" +
-                                    ShellQuote(inPath) + " 2>" + ShellQuote(errPath);
-        CtlResult result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return result;
-        }
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            result.out.append(buffer, n);
-        }
-        const int status = ::pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = ReadWholeFile(errPath);
-        return result;
+        return Run({"simulate", "--trace", "--faults", faults}, inPath);
     }
 
     /// The summary line the trace ends with.
