@@ -7,7 +7,9 @@
 #include "ui/sheet/CPageCntEstaciones.h"
 #include "ui/sheet/CPageCntGeneral.h"
 #include "ui/sheet/CPageCntPuerta.h"
+#include "ui/sheet/CPageCntSalidas.h"
 #include "ui/sheet/CPageCooGeneral.h"
+#include "ui/sheet/CPageCooSalidas.h"
 #include "ui/sheet/CPageGenCabinas.h"
 #include "ui/sheet/CPageGenEstaciones.h"
 #include "ui/sheet/CPageGenGeneral.h"
@@ -81,12 +83,14 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
         return std::make_unique<CPageCntAvanzadas>(std::move(context), parent);
     case SheetPageKind::CntEstaciones:
         return std::make_unique<CPageCntEstaciones>(std::move(context), parent);
+    case SheetPageKind::CooSalidas:
+        return std::make_unique<CPageCooSalidas>(std::move(context), parent);
+    case SheetPageKind::CntSalidas:
+        return std::make_unique<CPageCntSalidas>(std::move(context), parent);
     // The pages made of lists come with the next version.
     case SheetPageKind::GenParadas:
     case SheetPageKind::CooParadas:
-    case SheetPageKind::CooSalidas:
     case SheetPageKind::CooParamAux:
-    case SheetPageKind::CntSalidas:
     case SheetPageKind::CntParadas:
     case SheetPageKind::CntTiempos:
     case SheetPageKind::CntParamAux:

@@ -1,0 +1,233 @@
+// The relay pages of the configuration sheet: the coordinator's relay table with its recomputed
+// description, the car's four relay lists with their enabling and the relay-function dialog.
+
+#include "UiTestSupport.h"
+
+#include "model/CarControllerConfig.h"
+#include "model/ConfigBool.h"
+#include "model/ConfigInt.h"
+#include "model/CoordinatorConfig.h"
+#include "model/CoordinatorRelayGroup.h"
+#include "model/GeneralConfig.h"
+#include "model/JobConfig.h"
+#include "model/OutputsGroup.h"
+#include "model/ProgramDefinition.h"
+#include "sheet/RelayDescriptions.h"
+#include "ui/UiText.h"
+#include "ui/sheet/CPageCntSalidas.h"
+#include "ui/sheet/CPageCooSalidas.h"
+#include "ui/sheet/RelayFunctionDialog.h"
+#include "ui/sheet/RelayTableModel.h"
+#include "ui/sheet/SheetPageFactory.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+class SheetRelayPagesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetRunningEdition(Edition::BAS);
+        m_definition = uitest::LoadDefinition(Edition::BAS);
+        ASSERT_TRUE(m_definition->IsLoaded());
+        m_job = BuildJobTree(Edition::BAS, *m_definition);
+        m_job->General().CarCount().ChangeValue(2);
+    }
+
+    SheetContext Context(int car) { return SheetContext{*m_job, Edition::BAS, *m_definition, car, {}}; }
+    ConfigInt& CoordinatorRelay(int relay, int code) const
+    {
+        return m_job->Coordinator()
+            .ChildRef<ConfigGroup>(CoordinatorConfig::kRelays)
+            .ChildRef<CoordinatorRelayGroup>(relay)
+            .ChildRef<ConfigInt>(code);
+    }
+    ConfigInt& CarRelay(int array, int row) const
+    {
+        return m_job->CarController(kCar).Outputs().ChildRef<ConfigGroup>(array).ChildRef<ConfigInt>(row);
+    }
+    static QString Cell(QAbstractItemModel* model, int row, int column)
+    {
+        return model->data(model->index(row, column)).toString();
+    }
+
+    static constexpr int kCar = 2;
+    std::unique_ptr<ProgramDefinition> m_definition;
+    std::unique_ptr<JobConfig> m_job;
+};
+
+TEST_F(SheetRelayPagesTest, CoordinatorTableShowsItsColumnsAndRecomputesTheDescription)
+{
+    CoordinatorRelay(3, CoordinatorRelayGroup::kFunctionCode).ChangeValue(1);
+    CoordinatorRelay(3, CoordinatorRelayGroup::kCarOrdinal).ChangeValue(2);
+    CoordinatorRelay(3, CoordinatorRelayGroup::kStationOrdinal).ChangeValue(4);
+    CPageCooSalidas page(Context(0));
+    page.LoadData();
+    RelayTableModel* model = page.Model();
+    ASSERT_EQ(model->rowCount(), CoordinatorConfig::kRelayCount);
+    ASSERT_EQ(model->columnCount(), 5);
+    const QStringList headers = {"Relé", "Función", "Cabina", "Estación", "Descripción"};
+    const int widths[] = {20, 23, 23, 23};
+    for (int column = 0; column < 5; ++column) {
+        EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(), headers[column]);
+        if (column < 4) {
+            EXPECT_EQ(page.List()->columnWidth(column), widths[column]) << column;
+        }
+    }
+    EXPECT_EQ(Cell(model, 0, 0), "01");
+    EXPECT_EQ(Cell(model, 9, 0), "10");
+    EXPECT_EQ(Cell(model, 3, 4), "Cabina 2 sale subiendo, desde la estación 4.");
+
+    // Editing a code stores it in the working copy and the description follows.
+    EXPECT_TRUE(model->setData(model->index(3, 1), QStringLiteral("7")));
+    EXPECT_EQ(CoordinatorRelay(3, CoordinatorRelayGroup::kFunctionCode).Value(), 7);
+    EXPECT_EQ(Cell(model, 3, 4), "Zumbador, cabina 2, estación 4.");
+    EXPECT_TRUE(model->setData(model->index(3, 3), QStringLiteral(" 6 ")));
+    EXPECT_EQ(Cell(model, 3, 4), "Zumbador, cabina 2, estación 6.");
+    EXPECT_FALSE(model->flags(model->index(3, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(3, 4)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->flags(model->index(3, 2)) & Qt::ItemIsEditable);
+}
+
+TEST_F(SheetRelayPagesTest, CoordinatorCodeOutOfRangeOrNotANumberIsRefusedWithItsMessage)
+{
+    CPageCooSalidas page(Context(0));
+    page.LoadData();
+    RelayTableModel* model = page.Model();
+    ConfigInt& function = CoordinatorRelay(0, CoordinatorRelayGroup::kFunctionCode);
+    const int before = function.Value();
+    const QString tooBig = QString::number(function.EffectiveMaximum() + 1);
+    const std::optional<QString> range = model->CheckCode(model->index(0, 1), tooBig);
+    ASSERT_TRUE(range);
+    EXPECT_TRUE(range->contains(QString::number(function.EffectiveMaximum()))) << range->toStdString();
+    EXPECT_FALSE(model->setData(model->index(0, 1), tooBig));
+    EXPECT_TRUE(model->CheckCode(model->index(0, 1), QStringLiteral("x1")));
+    EXPECT_FALSE(model->setData(model->index(0, 1), QStringLiteral("x1")));
+    EXPECT_EQ(function.Value(), before);
+    EXPECT_FALSE(model->CheckCode(model->index(0, 1), QString::number(function.EffectiveMaximum())));
+}
+
+TEST_F(SheetRelayPagesTest, CarListsHaveTheirColumnsAndFollowTheirOptions)
+{
+    CarControllerConfig& car = m_job->CarController(kCar);
+    car.ExpansionBoard().ChangeValue(false);
+    car.ChildRef<ConfigBool>(CarControllerConfig::kUnitTerminalAuxRelays).ChangeValue(true);
+    CarRelay(OutputsGroup::kBaseBoardRelays, 1).ChangeValue(2);
+    CPageCntSalidas page(Context(kCar));
+    page.LoadData();
+
+    EXPECT_TRUE(page.ListView(CPageCntSalidas::kBase)->isEnabled());
+    EXPECT_FALSE(page.ListView(CPageCntSalidas::kExpansion)->isEnabled());
+    EXPECT_TRUE(page.ListView(CPageCntSalidas::kAux)->isEnabled());
+    EXPECT_TRUE(page.ListView(CPageCntSalidas::kUnitRelays)->isEnabled());
+    const int rows[] = {OutputsGroup::kBaseBoardRelayCount, OutputsGroup::kExpansionRelayCount,
+                        OutputsGroup::kAuxTerminalCount, OutputsGroup::kUnitRelayCount};
+    for (int list = 0; list < CPageCntSalidas::kListCount; ++list) {
+        EXPECT_EQ(page.Model(list)->rowCount(), rows[list]) << list;
+        EXPECT_EQ(page.ListView(list)->columnWidth(0), 40);
+        EXPECT_EQ(page.ListView(list)->columnWidth(1), 50);
+        EXPECT_EQ(page.ListView(list)->columnWidth(2), 45);
+    }
+    EXPECT_EQ(page.Model(CPageCntSalidas::kBase)->headerData(0, Qt::Horizontal).toString(), "Relé");
+    EXPECT_EQ(page.Model(CPageCntSalidas::kAux)->headerData(0, Qt::Horizontal).toString(), "Borne");
+
+    RelayTableModel* base = page.Model(CPageCntSalidas::kBase);
+    EXPECT_EQ(Cell(base, 1, 0), "02");
+    EXPECT_EQ(Cell(base, 1, 1), "2");
+    EXPECT_EQ(Cell(base, 1, 2), "BAJ");
+    EXPECT_EQ(Cell(base, 1, 3), ToQString(m_definition->RelayDescription(2)));
+
+    // Selecting a row shows its function's description in the "Función" group.
+    page.ListView(CPageCntSalidas::kBase)->setCurrentIndex(base->index(1, 0));
+    EXPECT_EQ(page.FunctionDescription()->text(), ToQString(m_definition->RelayDescription(2)));
+
+    car.ExpansionBoard().ChangeValue(true);
+    car.ChildRef<ConfigBool>(CarControllerConfig::kUnitTerminalAuxRelays).ChangeValue(false);
+    page.LoadData();
+    EXPECT_TRUE(page.ListView(CPageCntSalidas::kExpansion)->isEnabled());
+    EXPECT_FALSE(page.ListView(CPageCntSalidas::kUnitRelays)->isEnabled());
+}
+
+TEST_F(SheetRelayPagesTest, FunctionDialogListsTheDefinitionsFunctionsAndCountsTheRows)
+{
+    RelayFunctionDialog dialog(*m_definition, 3, 2);
+    QAbstractItemModel* model = dialog.List()->model();
+    EXPECT_EQ(dialog.windowTitle(), "Seleccionados: 3");
+    EXPECT_EQ(model->rowCount(), static_cast<int>(DefinedRelayFunctions(*m_definition).size()));
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "ID");
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Mnem.");
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Descripción");
+    EXPECT_EQ(Cell(model, 1, 0), "001");
+    EXPECT_EQ(Cell(model, 1, 1), "SUB");
+    EXPECT_EQ(dialog.List()->columnWidth(0), 30);
+    EXPECT_EQ(dialog.List()->columnWidth(1), 50);
+    EXPECT_EQ(dialog.ChosenCode(), 2);
+    RelayFunctionDialog unlisted(*m_definition, 1, 200);
+    EXPECT_EQ(unlisted.ChosenCode(), -1);
+}
+
+TEST_F(SheetRelayPagesTest, AcceptedFunctionIsStoredInEverySelectedRowOnly)
+{
+    CPageCntSalidas page(Context(kCar));
+    page.LoadData();
+    QTableView* view = page.ListView(CPageCntSalidas::kBase);
+    RelayTableModel* model = page.Model(CPageCntSalidas::kBase);
+    for (int row = 0; row < OutputsGroup::kBaseBoardRelayCount; ++row) {
+        CarRelay(OutputsGroup::kBaseBoardRelays, row).ChangeValue(0);
+    }
+    QItemSelectionModel* selection = view->selectionModel();
+    const auto rows = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+    selection->select(model->index(0, 0), rows);
+    selection->select(model->index(4, 0), rows);
+    selection->select(model->index(7, 0), rows);
+
+    const std::vector<int> codes = DefinedRelayFunctions(*m_definition);
+    const int chosen = codes.at(5);
+    uitest::ModalDriver driver;
+    driver.Then([chosen](QDialog* dialog) {
+        auto* functions = static_cast<RelayFunctionDialog*>(dialog);
+        const QAbstractItemModel* list = functions->List()->model();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->data(list->index(row, 0), Qt::UserRole).toInt() == chosen) {
+                functions->List()->selectRow(row);
+            }
+        }
+        dialog->accept();
+    });
+    page.EditSelectedRows(CPageCntSalidas::kBase);
+    ASSERT_EQ(driver.Seen(), 1);
+    EXPECT_EQ(driver.Titles().front(), "Seleccionados: 3");
+    for (int row = 0; row < OutputsGroup::kBaseBoardRelayCount; ++row) {
+        const bool selected = row == 0 || row == 4 || row == 7;
+        EXPECT_EQ(CarRelay(OutputsGroup::kBaseBoardRelays, row).Value(), selected ? chosen : 0) << row;
+    }
+    EXPECT_EQ(Cell(model, 4, 2), ToQString(m_definition->RelayShortName(chosen)));
+
+    // Cancelling stores nothing.
+    driver.Then(uitest::Reject);
+    selection->select(model->index(1, 0), rows);
+    page.EditSelectedRows(CPageCntSalidas::kBase);
+    EXPECT_EQ(CarRelay(OutputsGroup::kBaseBoardRelays, 1).Value(), 0);
+}
+
+TEST_F(SheetRelayPagesTest, FactoryBuildsBothRelayPages)
+{
+    EXPECT_NE(
+        dynamic_cast<CPageCooSalidas*>(CreateSheetPage(SheetPageKind::CooSalidas, Context(0), nullptr).get()),
+        nullptr);
+    EXPECT_NE(dynamic_cast<CPageCntSalidas*>(
+                  CreateSheetPage(SheetPageKind::CntSalidas, Context(kCar), nullptr).get()),
+              nullptr);
+}
+
+} // namespace
