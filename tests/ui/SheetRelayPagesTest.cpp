@@ -13,17 +13,22 @@
 #include "model/OutputsGroup.h"
 #include "model/ProgramDefinition.h"
 #include "sheet/RelayDescriptions.h"
+#include "ui/QSettingsStore.h"
 #include "ui/UiText.h"
 #include "ui/sheet/CPageCntSalidas.h"
 #include "ui/sheet/CPageCooSalidas.h"
 #include "ui/sheet/RelayFunctionDialog.h"
 #include "ui/sheet/RelayTableModel.h"
 #include "ui/sheet/SheetPageFactory.h"
+#include "ui/sheet/lists/InPlaceEdit.h"
+#include "ui/sheet/lists/SheetListView.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +42,7 @@ class SheetRelayPagesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        uitest::ClearSettings();
         SetRunningEdition(Edition::BAS);
         m_definition = uitest::LoadDefinition(Edition::BAS);
         ASSERT_TRUE(m_definition->IsLoaded());
@@ -99,6 +105,38 @@ TEST_F(SheetRelayPagesTest, CoordinatorTableShowsItsColumnsAndRecomputesTheDescr
     EXPECT_TRUE(model->flags(model->index(3, 2)) & Qt::ItemIsEditable);
 }
 
+TEST_F(SheetRelayPagesTest, EditingAFunctionInPlaceRecomputesTheDescriptionAndEscapeKeepsTheCell)
+{
+    CoordinatorRelay(2, CoordinatorRelayGroup::kCarOrdinal).ChangeValue(3);
+    CoordinatorRelay(2, CoordinatorRelayGroup::kStationOrdinal).ChangeValue(5);
+    CPageCooSalidas page(Context(0));
+    page.LoadData();
+    page.resize(500, 300);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    SheetListView* view = page.List();
+    view->setFocus();
+    const auto editor = [] { return qobject_cast<InPlaceEdit*>(QApplication::focusWidget()); };
+
+    view->setCurrentIndex(page.Model()->index(2, 1));
+    QTest::keyClick(view, Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor() != nullptr; }, 2000));
+    QTest::keyClicks(editor(), "3");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }, 2000));
+    EXPECT_EQ(CoordinatorRelay(2, CoordinatorRelayGroup::kFunctionCode).Value(), 3);
+    EXPECT_EQ(Cell(page.Model(), 2, 4), "La cabina 3 que va a salir de la estación 5.");
+
+    QTest::keyClick(view, Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor() != nullptr; }, 2000));
+    QTest::keyClicks(editor(), "6");
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }, 2000));
+    EXPECT_EQ(CoordinatorRelay(2, CoordinatorRelayGroup::kFunctionCode).Value(), 3);
+    EXPECT_EQ(Cell(page.Model(), 2, 4), "La cabina 3 que va a salir de la estación 5.");
+}
+
 TEST_F(SheetRelayPagesTest, CoordinatorCodeOutOfRangeOrNotANumberIsRefusedWithItsMessage)
 {
     CPageCooSalidas page(Context(0));
@@ -107,14 +145,16 @@ TEST_F(SheetRelayPagesTest, CoordinatorCodeOutOfRangeOrNotANumberIsRefusedWithIt
     ConfigInt& function = CoordinatorRelay(0, CoordinatorRelayGroup::kFunctionCode);
     const int before = function.Value();
     const QString tooBig = QString::number(function.EffectiveMaximum() + 1);
-    const std::optional<QString> range = model->CheckCode(model->index(0, 1), tooBig);
-    ASSERT_TRUE(range);
-    EXPECT_TRUE(range->contains(QString::number(function.EffectiveMaximum()))) << range->toStdString();
+    const EditedParameter parameter = model->ParameterAt(model->index(0, 1));
+    ASSERT_EQ(parameter.integer, &function);
+    const QString range = EditedTextMessage(parameter, tooBig);
+    EXPECT_TRUE(range.contains(QString::number(function.EffectiveMaximum()))) << range.toStdString();
     EXPECT_FALSE(model->setData(model->index(0, 1), tooBig));
-    EXPECT_TRUE(model->CheckCode(model->index(0, 1), QStringLiteral("x1")));
+    EXPECT_FALSE(EditedTextMessage(parameter, QStringLiteral("x1")).isEmpty());
     EXPECT_FALSE(model->setData(model->index(0, 1), QStringLiteral("x1")));
     EXPECT_EQ(function.Value(), before);
-    EXPECT_FALSE(model->CheckCode(model->index(0, 1), QString::number(function.EffectiveMaximum())));
+    EXPECT_TRUE(EditedTextMessage(parameter, QString::number(function.EffectiveMaximum())).isEmpty());
+    EXPECT_FALSE(model->ParameterAt(model->index(0, 4)));
 }
 
 TEST_F(SheetRelayPagesTest, CarListsHaveTheirColumnsAndFollowTheirOptions)
@@ -218,6 +258,30 @@ TEST_F(SheetRelayPagesTest, AcceptedFunctionIsStoredInEverySelectedRowOnly)
     selection->select(model->index(1, 0), rows);
     page.EditSelectedRows(CPageCntSalidas::kBase);
     EXPECT_EQ(CarRelay(OutputsGroup::kBaseBoardRelays, 1).Value(), 0);
+}
+
+TEST_F(SheetRelayPagesTest, ColumnWidthsAreStoredWhenThePageSavesAndReadWhenItOpens)
+{
+    {
+        CPageCntSalidas page(Context(kCar));
+        page.LoadData();
+        page.ListView(CPageCntSalidas::kAux)->setColumnWidth(3, 99);
+        ASSERT_TRUE(page.SaveData());
+    }
+    QSettingsStore store;
+    const auto stored = [&store](const char* list) {
+        return store.ReadText(SheetListView::kWidthsSection, list).value_or("none");
+    };
+    EXPECT_EQ(stored("LV_BASE"), "40 50 45 150");
+    EXPECT_EQ(stored("LV_AUX"), "40 50 45 99");
+    CPageCntSalidas again(Context(kCar));
+    EXPECT_EQ(again.ListView(CPageCntSalidas::kAux)->columnWidth(3), 99);
+    EXPECT_EQ(again.ListView(CPageCntSalidas::kBase)->columnWidth(3), 150);
+
+    CPageCooSalidas coordinator(Context(0));
+    coordinator.LoadData();
+    ASSERT_TRUE(coordinator.SaveData());
+    EXPECT_EQ(stored("LV_RELES"), "20 23 23 23 221");
 }
 
 TEST_F(SheetRelayPagesTest, FactoryBuildsBothRelayPages)

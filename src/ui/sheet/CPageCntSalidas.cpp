@@ -9,10 +9,10 @@
 #include "ui/UiText.h"
 #include "ui/sheet/RelayFunctionDialog.h"
 #include "ui/sheet/RelayTableModel.h"
+#include "ui/sheet/lists/SheetListView.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
@@ -25,7 +25,7 @@ constexpr int kTerminalHeaderText = 194; // "Borne", "Función", "Mnem.", "Descr
 constexpr int kFunctionText = 176;
 constexpr int kEditText = 35501;
 constexpr int kUnitRelaysTitleText = 1130;
-constexpr int kColumnWidths[] = {40, 50, 45, 150};
+const std::vector<int> kColumnWidths = {40, 50, 45, 150};
 
 struct ListSpec
 {
@@ -73,21 +73,12 @@ CPageCntSalidas::CPageCntSalidas(SheetContext context, QWidget* parent)
                                    ToQString(CarRelayDescription(definition, codes[0]))};
             },
             this);
-        auto* view = new QTableView(this);
+        auto* view = new SheetListView(Context().edition, this);
         view->setObjectName(QString::fromLatin1(spec.name));
-        view->setModel(model);
-        view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+        view->SetTableModel(model);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-        // The default widths are narrower than the style's smallest section.
-        view->horizontalHeader()->setMinimumSectionSize(1);
-        view->horizontalHeader()->setStretchLastSection(true);
-        for (int column = 0; column < 4; ++column) {
-            view->setColumnWidth(column, kColumnWidths[column]);
-        }
+        view->SetColumnWidths(kColumnWidths);
+        view->LoadColumnWidths(spec.name);
         m_models[static_cast<size_t>(list)] = model;
         m_lists[static_cast<size_t>(list)] = view;
 
@@ -136,24 +127,32 @@ void CPageCntSalidas::LoadData()
     }
 }
 
+bool CPageCntSalidas::SaveData()
+{
+    for (int list = 0; list < kListCount; ++list) {
+        ListView(list)->SaveColumnWidths(kSpecs[list].name);
+    }
+    return CSheetPage::SaveData();
+}
+
 void CPageCntSalidas::StoreInSelectedRows(int list, int code)
 {
     RelayTableModel* model = Model(list);
-    for (const QModelIndex& row : ListView(list)->selectionModel()->selectedRows()) {
-        model->SetCode(row.row(), 0, code);
+    for (int row : ListView(list)->SelectedRows()) {
+        model->SetCode(row, 0, code);
     }
 }
 
 void CPageCntSalidas::EditSelectedRows(int list)
 {
-    QTableView* view = ListView(list);
-    const QModelIndexList rows = view->selectionModel()->selectedRows();
-    if (rows.isEmpty() || !view->isEnabled()) {
+    SheetListView* view = ListView(list);
+    const std::vector<int> rows = view->SelectedRows();
+    if (rows.empty() || !view->isEnabled()) {
         return;
     }
-    const QModelIndex current = view->currentIndex().isValid() ? view->currentIndex() : rows.front();
+    const int current = view->currentIndex().isValid() ? view->currentIndex().row() : rows.front();
     RelayFunctionDialog dialog(Context().definition, static_cast<int>(rows.size()),
-                               Model(list)->Code(current.row(), 0), this);
+                               Model(list)->Code(current, 0), this);
     if (dialog.exec() == QDialog::Accepted && dialog.ChosenCode() >= 0) {
         StoreInSelectedRows(list, dialog.ChosenCode());
     }

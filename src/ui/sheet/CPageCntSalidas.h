@@ -5,8 +5,8 @@
 #include <array>
 
 class QLabel;
-class QTableView;
 class RelayTableModel;
+class SheetListView;
 
 /// A car controller's outputs: the base-board relays, the expansion-board relays, the auxiliary
 /// terminals and the auxiliary relays of the "Decenas" strip, each a list of function codes with the
@@ -30,8 +30,10 @@ public:
     CPageCntSalidas(SheetContext context, QWidget* parent = nullptr);
 
     void LoadData() override;
+    /// Also stores the lists' column widths.
+    bool SaveData() override;
 
-    QTableView* ListView(int list) const { return m_lists[static_cast<size_t>(list)]; }
+    SheetListView* ListView(int list) const { return m_lists[static_cast<size_t>(list)]; }
     RelayTableModel* Model(int list) const { return m_models[static_cast<size_t>(list)]; }
     QLabel* FunctionDescription() const { return m_description; }
 
@@ -44,6 +46,6 @@ private:
     void ShowDescription(int list);
 
     std::array<RelayTableModel*, kListCount> m_models{};
-    std::array<QTableView*, kListCount> m_lists{};
+    std::array<SheetListView*, kListCount> m_lists{};
     QLabel* m_description;
 };

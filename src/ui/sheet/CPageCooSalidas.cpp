@@ -7,15 +7,15 @@
 #include "sheet/RelayDescriptions.h"
 #include "ui/UiText.h"
 #include "ui/sheet/RelayTableModel.h"
+#include "ui/sheet/lists/SheetListView.h"
 
-#include <QHeaderView>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kFirstHeaderText = 175; // "Relé", "Función", "Cabina", "Estación", "Descripción"
-constexpr int kColumnWidths[] = {20, 23, 23, 23, 221};
+constexpr const char* kListName = "LV_RELES";
+const std::vector<int> kColumnWidths = {20, 23, 23, 23, 221};
 
 std::vector<std::vector<ConfigInt*>> RelayRows(const CoordinatorConfig& coordinator)
 {
@@ -45,19 +45,11 @@ CPageCooSalidas::CPageCooSalidas(SheetContext context, QWidget* parent)
             return QStringList{ToQString(CoordinatorRelayDescription(codes[0], codes[1], codes[2]))};
         },
         this);
-    m_list = new QTableView(this);
-    m_list->setObjectName(QStringLiteral("LV_RELES"));
-    m_list->setModel(m_model);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
-    // The default widths are narrower than the style's smallest section.
-    m_list->horizontalHeader()->setMinimumSectionSize(1);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    for (int column = 0; column < 5; ++column) {
-        m_list->setColumnWidth(column, kColumnWidths[column]);
-    }
+    m_list = new SheetListView(Context().edition, this);
+    m_list->setObjectName(QString::fromLatin1(kListName));
+    m_list->SetTableModel(m_model);
+    m_list->SetColumnWidths(kColumnWidths);
+    m_list->LoadColumnWidths(kListName);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
@@ -67,4 +59,10 @@ void CPageCooSalidas::LoadData()
 {
     CSheetPage::LoadData();
     m_model->Reload();
+}
+
+bool CPageCooSalidas::SaveData()
+{
+    m_list->SaveColumnWidths(kListName);
+    return CSheetPage::SaveData();
 }

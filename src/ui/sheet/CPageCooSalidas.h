@@ -2,8 +2,8 @@
 
 #include "ui/sheet/CSheetPage.h"
 
-class QTableView;
 class RelayTableModel;
+class SheetListView;
 
 /// The coordinator's relays: one row per relay with its function, car and station codes edited in place
 /// and the description recomputed from them.
@@ -15,11 +15,13 @@ public:
     CPageCooSalidas(SheetContext context, QWidget* parent = nullptr);
 
     void LoadData() override;
+    /// Also stores the list's column widths.
+    bool SaveData() override;
 
-    QTableView* List() const { return m_list; }
+    SheetListView* List() const { return m_list; }
     RelayTableModel* Model() const { return m_model; }
 
 private:
     RelayTableModel* m_model;
-    QTableView* m_list;
+    SheetListView* m_list;
 };

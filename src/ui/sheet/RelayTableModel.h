@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "ui/sheet/lists/SheetTableModel.h"
+
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 class ConfigInt;
@@ -12,7 +12,7 @@ class ConfigInt;
 /// A relay table of the sheet over the working copy: column 0 labels the row ("%02d" from 1), the next
 /// columns are the row's code parameters, edited in place as integers within their ranges, and the last
 /// columns are texts recomputed from the row's codes whenever one of them changes.
-class RelayTableModel : public QAbstractTableModel
+class RelayTableModel : public SheetTableModel
 {
     Q_OBJECT
 
@@ -27,14 +27,11 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    /// Stores a valid integer text of a code cell; false, with nothing stored, for any other.
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    /// The code parameter of a code cell; none for the label and the texts.
+    EditedParameter ParameterAt(const QModelIndex& index) const override;
+    QString CellText(int row, int column) const override;
 
-    /// Nothing when `text` is a value the code cell accepts, else the message the user is shown.
-    std::optional<QString> CheckCode(const QModelIndex& index, const QString& text) const;
     bool IsCodeColumn(int column) const { return column >= 1 && column <= m_codeCount; }
 
     int Code(int row, int codeIndex) const;
@@ -44,7 +41,6 @@ public:
     void Reload();
 
 private:
-    ConfigInt& Parameter(const QModelIndex& index) const;
     std::vector<int> Codes(int row) const;
 
     QStringList m_headers;
