@@ -214,6 +214,11 @@ TEST_F(SheetRelayPagesTest, FunctionDialogListsTheDefinitionsFunctionsAndCountsT
     EXPECT_EQ(dialog.ChosenCode(), 2);
     RelayFunctionDialog unlisted(*m_definition, 1, 200);
     EXPECT_EQ(unlisted.ChosenCode(), -1);
+
+    dialog.List()->setColumnWidth(2, 180);
+    dialog.reject();
+    EXPECT_EQ(QSettingsStore().ReadText(SheetListView::kWidthsSection, "LV_FUNC_RELES").value_or(""),
+              "30 50 180");
 }
 
 TEST_F(SheetRelayPagesTest, AcceptedFunctionIsStoredInEverySelectedRowOnly)

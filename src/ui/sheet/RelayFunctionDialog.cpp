@@ -1,40 +1,35 @@
 #include "ui/sheet/RelayFunctionDialog.h"
 
+#include "model/ProgramDefinition.h"
 #include "support/TextFormat.h"
 #include "ui/UiText.h"
 #include "ui/sheet/RelayFunctionListModel.h"
+#include "ui/sheet/lists/SheetListView.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kSelectedCaptionText = 35500;
-constexpr int kColumnWidths[] = {30, 50, 150};
+constexpr const char* kListName = "LV_FUNC_RELES";
+const std::vector<int> kColumnWidths = {30, 50, 150};
 
 } // namespace
 
 RelayFunctionDialog::RelayFunctionDialog(const ProgramDefinition& definition, int selectedRows,
                                          int currentCode, QWidget* parent)
-    : QDialog(parent), m_model(new RelayFunctionListModel(definition, this)), m_list(new QTableView(this))
+    : QDialog(parent), m_model(new RelayFunctionListModel(definition, this)),
+      m_list(new SheetListView(definition.GetEdition(), this))
 {
     setWindowTitle(ToQString(TextPrintf(kSelectedCaptionText, selectedRows)));
-    m_list->setObjectName(QStringLiteral("LV_FUNC_RELES"));
-    m_list->setModel(m_model);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setObjectName(QString::fromLatin1(kListName));
+    m_list->SetTableModel(m_model);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
-    // The default widths are narrower than the style's smallest section.
-    m_list->horizontalHeader()->setMinimumSectionSize(1);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    for (int column = 0; column < 3; ++column) {
-        m_list->setColumnWidth(column, kColumnWidths[column]);
-    }
+    m_list->SetColumnWidths(kColumnWidths);
+    m_list->LoadColumnWidths(kListName);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -63,4 +58,10 @@ int RelayFunctionDialog::ChosenCode() const
 {
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : m_model->CodeAt(rows.front().row());
+}
+
+void RelayFunctionDialog::done(int result)
+{
+    m_list->SaveColumnWidths(kListName);
+    QDialog::done(result);
 }

@@ -3,11 +3,12 @@
 #include <QDialog>
 
 class ProgramDefinition;
-class QTableView;
 class RelayFunctionListModel;
+class SheetListView;
 
 /// The relay-function dialog: the definition's relay functions in "LV_FUNC_RELES", the caption counting
-/// the relay rows it will set. "Aceptar" is offered once a function is chosen; ChosenCode() gives it.
+/// the relay rows it will set; the list keeps its column widths. "Aceptar" is offered once a function is
+/// chosen; ChosenCode() gives it.
 class RelayFunctionDialog : public QDialog
 {
     Q_OBJECT
@@ -19,9 +20,12 @@ public:
 
     /// The chosen function code, -1 when none is chosen.
     int ChosenCode() const;
-    QTableView* List() const { return m_list; }
+    SheetListView* List() const { return m_list; }
+
+    /// Stores the list's column widths whichever way the dialog closes.
+    void done(int result) override;
 
 private:
     RelayFunctionListModel* m_model;
-    QTableView* m_list;
+    SheetListView* m_list;
 };

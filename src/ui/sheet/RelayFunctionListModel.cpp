@@ -13,7 +13,7 @@ constexpr int kColumnCount = 3;
 } // namespace
 
 RelayFunctionListModel::RelayFunctionListModel(const ProgramDefinition& definition, QObject* parent)
-    : QAbstractTableModel(parent), m_definition(definition), m_codes(DefinedRelayFunctions(definition))
+    : SheetTableModel(parent), m_definition(definition), m_codes(DefinedRelayFunctions(definition))
 {
 }
 
@@ -29,17 +29,19 @@ int RelayFunctionListModel::columnCount(const QModelIndex& parent) const
 
 QVariant RelayFunctionListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid()) {
-        return {};
+    if (index.isValid() && role == Qt::UserRole) {
+        return CodeAt(index.row());
     }
-    const int code = CodeAt(index.row());
-    if (role == Qt::UserRole) {
-        return code;
+    if (index.isValid() && role == Qt::ToolTipRole) {
+        return CellText(index.row(), index.column());
     }
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
-        return {};
-    }
-    switch (index.column()) {
+    return SheetTableModel::data(index, role);
+}
+
+QString RelayFunctionListModel::CellText(int row, int column) const
+{
+    const int code = CodeAt(row);
+    switch (column) {
     case 0:
         return QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0'));
     case 1:

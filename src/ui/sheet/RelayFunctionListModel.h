@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "ui/sheet/lists/SheetTableModel.h"
 
 #include <vector>
 
@@ -8,7 +8,7 @@ class ProgramDefinition;
 
 /// The relay functions the program definition lists, one row each: "ID" ("%03d"), "Mnem." and
 /// "Descripción". Row data (Qt::UserRole) is the function code.
-class RelayFunctionListModel : public QAbstractTableModel
+class RelayFunctionListModel : public SheetTableModel
 {
     Q_OBJECT
 
@@ -18,6 +18,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QString CellText(int row, int column) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     int CodeAt(int row) const { return m_codes.at(static_cast<size_t>(row)); }
