@@ -6,11 +6,14 @@
 #include "ui/sheet/CPageCntAvanzadas.h"
 #include "ui/sheet/CPageCntEstaciones.h"
 #include "ui/sheet/CPageCntGeneral.h"
+#include "ui/sheet/CPageCntParadas.h"
 #include "ui/sheet/CPageCntPuerta.h"
 #include "ui/sheet/CPageCooGeneral.h"
+#include "ui/sheet/CPageCooParadas.h"
 #include "ui/sheet/CPageGenCabinas.h"
 #include "ui/sheet/CPageGenEstaciones.h"
 #include "ui/sheet/CPageGenGeneral.h"
+#include "ui/sheet/CPageGenParadas.h"
 #include "ui/sheet/CPageInformacion.h"
 #include "ui/sheet/CPageNote.h"
 
@@ -67,6 +70,8 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
         return std::make_unique<CPageInformacion>(std::move(context), parent);
     case SheetPageKind::GenGeneral:
         return std::make_unique<CPageGenGeneral>(std::move(context), parent);
+    case SheetPageKind::GenParadas:
+        return std::make_unique<CPageGenParadas>(std::move(context), parent);
     case SheetPageKind::GenCabinas:
         return std::make_unique<CPageGenCabinas>(std::move(context), parent);
     case SheetPageKind::GenEstaciones:
@@ -81,13 +86,14 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
         return std::make_unique<CPageCntAvanzadas>(std::move(context), parent);
     case SheetPageKind::CntEstaciones:
         return std::make_unique<CPageCntEstaciones>(std::move(context), parent);
-    // The pages made of lists come with the next version.
-    case SheetPageKind::GenParadas:
     case SheetPageKind::CooParadas:
+        return std::make_unique<CPageCooParadas>(std::move(context), parent);
+    case SheetPageKind::CntParadas:
+        return std::make_unique<CPageCntParadas>(std::move(context), parent);
+    // The pages made of lists come with the next version.
     case SheetPageKind::CooSalidas:
     case SheetPageKind::CooParamAux:
     case SheetPageKind::CntSalidas:
-    case SheetPageKind::CntParadas:
     case SheetPageKind::CntTiempos:
     case SheetPageKind::CntParamAux:
         break;
