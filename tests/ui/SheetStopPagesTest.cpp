@@ -14,6 +14,7 @@
 #include "ui/sheet/CPageGenParadas.h"
 #include "ui/sheet/SelectedStopsDialog.h"
 #include "ui/sheet/StopFlagsModel.h"
+#include "ui/sheet/lists/SheetListView.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

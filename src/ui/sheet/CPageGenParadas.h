@@ -2,10 +2,11 @@
 
 #include "ui/sheet/CSheetPage.h"
 
-class QTableView;
+class SheetListView;
 class StopNamesModel;
 
-/// "Paradas": the names of the job's stops, edited in place (F2, or a click on the selected row).
+/// "Paradas": the names of the job's stops, edited in place (F2, or a click on the selected row). The
+/// column widths are read when the list is created and stored when the page saves.
 class CPageGenParadas : public CSheetPage
 {
     Q_OBJECT
@@ -15,10 +16,11 @@ public:
     ~CPageGenParadas() override;
 
     void LoadData() override;
+    bool SaveData() override;
 
-    QTableView* View() const { return m_view; }
+    SheetListView* View() const { return m_view; }
 
 private:
     StopNamesModel* m_model;
-    QTableView* m_view;
+    SheetListView* m_view;
 };

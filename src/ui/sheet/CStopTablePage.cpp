@@ -3,14 +3,11 @@
 #include "sheet/SelectedStopsBoxes.h"
 #include "ui/UiText.h"
 #include "ui/sheet/StopFlagsModel.h"
+#include "ui/sheet/lists/SheetListView.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTableView>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -30,22 +27,12 @@ QStringList HeadingTexts(const std::vector<int>& numbers)
 CStopTablePage::CStopTablePage(SheetContext context, StopFlagTable table, Layout layout, QWidget* parent)
     : CSheetPage(std::move(context), parent), m_layout(std::move(layout)),
       m_model(new StopFlagsModel(std::move(table), HeadingTexts(m_layout.headings), this)),
-      m_view(new QTableView(this))
+      m_view(new SheetListView(Context().edition, this))
 {
     m_view->setObjectName(m_layout.listName);
-    m_view->setModel(m_model);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setShowGrid(false);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
-    m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_view->horizontalHeader()->setHighlightSections(false);
-    m_view->horizontalHeader()->setMinimumSectionSize(1);
-    for (int column = 0; column < static_cast<int>(m_layout.widths.size()); ++column) {
-        m_view->setColumnWidth(column, m_layout.widths[column]);
-    }
+    m_view->SetTableModel(m_model);
+    m_view->SetColumnWidths(m_layout.widths);
+    m_view->LoadColumnWidths(m_layout.listName.toStdString());
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->installEventFilter(this);
     connect(m_view, &QTableView::doubleClicked, this, [this] { EditSelected(); });
@@ -65,19 +52,15 @@ void CStopTablePage::LoadData()
     m_model->Refresh();
 }
 
-std::vector<int> CStopTablePage::SelectedRows() const
+bool CStopTablePage::SaveData()
 {
-    std::vector<int> rows;
-    for (const QModelIndex& index : m_view->selectionModel()->selectedRows()) {
-        rows.push_back(index.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    m_view->SaveColumnWidths(m_layout.listName.toStdString());
+    return CSheetPage::SaveData();
 }
 
 void CStopTablePage::EditSelected()
 {
-    std::vector<int> rows = SelectedRows();
+    std::vector<int> rows = m_view->SelectedRows();
     if (rows.empty()) {
         return;
     }
@@ -95,7 +78,10 @@ bool CStopTablePage::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (plain && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_8) {
-            m_model->InvertColumn(SelectedRows(), key->key() - Qt::Key_1);
+            const int flag = key->key() - Qt::Key_1;
+            if (flag < m_model->Table().ColumnCount()) {
+                m_model->InvertFlag(m_view->SelectedRows(), flag);
+            }
             return true;
         }
         if (plain && key->key() == Qt::Key_F2) {
@@ -108,7 +94,7 @@ bool CStopTablePage::eventFilter(QObject* watched, QEvent* event)
 
 void CStopTablePage::ShowMenu(const QPoint& position)
 {
-    if (SelectedRows().empty()) {
+    if (m_view->SelectedRows().empty()) {
         return;
     }
     QMenu menu(this);

@@ -6,12 +6,13 @@
 
 #include <vector>
 
-class QTableView;
+class SheetListView;
 class StopFlagsModel;
 
 /// A page made of one stop table with check columns. Every edit applies to all selected rows: keys 1 to
 /// 8 invert that column's flag in each selected row; F2, a double click or "Editar..." (right click, with
-/// a selection) opens "Paradas seleccionadas". The flags are written into the working copy at once.
+/// a selection) opens "Paradas seleccionadas". The flags are written into the working copy at once; the
+/// column widths are read when the list is created and stored when the page saves.
 class CStopTablePage : public CSheetPage
 {
     Q_OBJECT
@@ -31,11 +32,10 @@ public:
     ~CStopTablePage() override;
 
     void LoadData() override;
+    bool SaveData() override;
 
-    QTableView* View() const { return m_view; }
+    SheetListView* View() const { return m_view; }
     StopFlagsModel* Model() const { return m_model; }
-    /// The selected rows, in order.
-    std::vector<int> SelectedRows() const;
     /// Opens "Paradas seleccionadas" over the selected rows (nothing without a selection).
     void EditSelected();
 
@@ -47,5 +47,5 @@ private:
 
     Layout m_layout;
     StopFlagsModel* m_model;
-    QTableView* m_view;
+    SheetListView* m_view;
 };

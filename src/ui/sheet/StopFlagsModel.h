@@ -1,16 +1,13 @@
 #pragma once
 
 #include "sheet/StopFlagTable.h"
+#include "ui/sheet/lists/SheetTableModel.h"
 
-#include <QAbstractTableModel>
 #include <QStringList>
 
-#include <vector>
-
 /// A stop table with check columns: one row per stop labelled "%02d" in the first column, then one check
-/// column per flag of the table. The cells show the flags; they change only through InvertColumn and
-/// through the table that the selection dialog writes (then Refresh).
-class StopFlagsModel : public QAbstractTableModel
+/// column per flag of the table.
+class StopFlagsModel : public SheetTableModel
 {
     Q_OBJECT
 
@@ -20,12 +17,14 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    int FlagOfColumn(int column) const override;
+    bool FlagAt(int row, int flag) const override;
+    void SetFlag(int row, int flag, bool on) override;
+    QString CellText(int row, int column) const override;
+
     StopFlagTable& Table() { return m_table; }
-    /// Inverts flag `flag` (0-based, column flag + 1) in each of `rows`.
-    void InvertColumn(const std::vector<int>& rows, int flag);
     /// Every cell shown again after the table was written from outside.
     void Refresh();
 
