@@ -9,6 +9,7 @@
 #include "model/GeneralConfig.h"
 #include "model/JobConfig.h"
 #include "sheet/StopFlagTable.h"
+#include "ui/QSettingsStore.h"
 #include "ui/sheet/CPageCntParadas.h"
 #include "ui/sheet/CPageCooParadas.h"
 #include "ui/sheet/CPageGenParadas.h"
@@ -37,6 +38,7 @@ class SheetStopPagesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        uitest::ClearSettings();
         SetRunningEdition(Edition::BAS);
         m_definition = uitest::LoadDefinition(Edition::BAS);
         ASSERT_TRUE(m_definition->IsLoaded());
@@ -95,6 +97,23 @@ TEST_F(SheetStopPagesTest, TablesHaveTheirColumnsWidthsAndRowLabels)
     // The bottom stop has no down call: its cell shows the flag of the working copy.
     EXPECT_EQ(calls->model()->index(0, 2).data(Qt::CheckStateRole).toInt(),
               StopFlagTable::Coordinator(*m_job).Flag(0, 1) ? Qt::Checked : Qt::Unchecked);
+}
+
+TEST_F(SheetStopPagesTest, StoredWidthsAreReadWhenTheListIsCreatedAndWrittenWhenThePageSaves)
+{
+    QSettingsStore store;
+    store.WriteText(SheetListView::kWidthsSection, "LV_PARADAS2", "60 x");
+    auto page = Open<CPageCooParadas>(0);
+    EXPECT_EQ(page->View()->ColumnWidths(), (std::vector<int>{60, 0, 100}));
+    page->View()->setColumnWidth(2, 75);
+    ASSERT_TRUE(page->SaveData());
+    EXPECT_EQ(QSettingsStore().ReadText(SheetListView::kWidthsSection, "LV_PARADAS2"), "60 0 75");
+
+    // No stored list for the car's table: its defaults, and saving writes one number per column.
+    auto car = Open<CPageCntParadas>(1);
+    ASSERT_TRUE(car->SaveData());
+    EXPECT_EQ(QSettingsStore().ReadText(SheetListView::kWidthsSection, "LV_PARADAS1"),
+              "29 20 20 40 40 40 37 37 37");
 }
 
 TEST_F(SheetStopPagesTest, KeysInvertTheirColumnInEachSelectedRow)
