@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 
@@ -210,6 +211,42 @@ TEST_F(SheetStopPagesTest, DialogBoxesNeverReturnToIndeterminateAndCancelChanges
     // Without a selection there is nothing to edit.
     page->View()->selectionModel()->clearSelection();
     page->EditSelected();
+    EXPECT_EQ(driver.Seen(), 1);
+}
+
+// The right click's "Editar..." opens the dialog over the selection; with nothing selected there is no menu.
+TEST_F(SheetStopPagesTest, EditFromTheRightClickMenuOpensTheDialog)
+{
+    auto page = Open<CPageCooParadas>(0);
+    page->resize(400, 300);
+    page->show();
+    Select(*page, {5, 6});
+    uitest::ModalDriver driver;
+    driver.Then(uitest::Reject);
+    QStringList menuTexts;
+    // Answers the menu once it has popped up.
+    std::function<void()> answerMenu = [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            QTimer::singleShot(10, answerMenu);
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            menuTexts << action->text();
+        }
+        menu->actions().first()->trigger();
+        menu->close();
+    };
+    QTimer::singleShot(0, answerMenu);
+    const QRect cell = page->View()->visualRect(page->Model()->index(5, 1));
+    emit page->View()->customContextMenuRequested(cell.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Seen() == 1; }, 5000));
+    EXPECT_EQ(menuTexts, QStringList{QStringLiteral("Editar...")});
+    EXPECT_EQ(driver.Titles().front(), QStringLiteral("Seleccionados: 2"));
+
+    page->View()->selectionModel()->clearSelection();
+    emit page->View()->customContextMenuRequested(cell.center());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(driver.Seen(), 1);
 }
 
