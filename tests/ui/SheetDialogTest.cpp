@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -269,13 +270,14 @@ TEST_F(SheetDialogTest, TheStopCountResetsEveryHoistwayToTheWholeBuilding)
     }
 }
 
-TEST_F(SheetDialogTest, TheListPagesSayTheirTableComesLater)
+TEST_F(SheetDialogTest, TheStopNamesPageShowsItsTable)
 {
     auto sheet = MakeSheet(Edition::BAS, 1, 1);
     ASSERT_TRUE(sheet->SelectPage(kStopNamesPage));
-    auto* note = sheet->CurrentPage()->findChild<QLabel*>(QStringLiteral("note"));
-    ASSERT_NE(note, nullptr);
-    EXPECT_TRUE(note->text().contains(QStringLiteral("próxima versión")));
+    auto* table = sheet->CurrentPage()->findChild<QTableView*>(QStringLiteral("LV_PARADAS3"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_GT(table->model()->rowCount(), 0);
+    EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
 }
 
 TEST_F(SheetDialogTest, ExpandedFlagsAndTheLastPageAreRememberedAndThePositionStored)

@@ -1,66 +1,24 @@
 #include "ui/sheet/SheetPageFactory.h"
 
-#include "support/StringTable.h"
-#include "support/TextFormat.h"
-#include "ui/UiText.h"
 #include "ui/sheet/CPageCntAvanzadas.h"
 #include "ui/sheet/CPageCntEstaciones.h"
 #include "ui/sheet/CPageCntGeneral.h"
+#include "ui/sheet/CPageCntParadas.h"
+#include "ui/sheet/CPageCntParamAux.h"
 #include "ui/sheet/CPageCntPuerta.h"
 #include "ui/sheet/CPageCntSalidas.h"
+#include "ui/sheet/CPageCntTiempos.h"
 #include "ui/sheet/CPageCooGeneral.h"
+#include "ui/sheet/CPageCooParadas.h"
+#include "ui/sheet/CPageCooParamAux.h"
 #include "ui/sheet/CPageCooSalidas.h"
 #include "ui/sheet/CPageGenCabinas.h"
 #include "ui/sheet/CPageGenEstaciones.h"
 #include "ui/sheet/CPageGenGeneral.h"
+#include "ui/sheet/CPageGenParadas.h"
 #include "ui/sheet/CPageInformacion.h"
-#include "ui/sheet/CPageNote.h"
 
-namespace {
-
-// The page's title as the tree shows it, for the note of a page that is not built yet.
-QString TitleOf(SheetPageKind kind, int car)
-{
-    switch (kind) {
-    case SheetPageKind::Informacion:
-        return TableText(153).arg(0);
-    case SheetPageKind::GenGeneral:
-        return TableText(131);
-    case SheetPageKind::GenParadas:
-        return TableText(133);
-    case SheetPageKind::GenCabinas:
-        return TableText(132);
-    case SheetPageKind::GenEstaciones:
-        return TableText(130);
-    case SheetPageKind::CooGeneral:
-        return TableText(134);
-    case SheetPageKind::CooParadas:
-        return TableText(136);
-    case SheetPageKind::CooSalidas:
-        return TableText(135);
-    case SheetPageKind::CooParamAux:
-        return TableText(155);
-    case SheetPageKind::CntGeneral:
-        return ToQString(TextPrintf(137, car));
-    case SheetPageKind::CntSalidas:
-        return TableText(139);
-    case SheetPageKind::CntParadas:
-        return TableText(138);
-    case SheetPageKind::CntTiempos:
-        return TableText(140);
-    case SheetPageKind::CntPuerta:
-        return TableText(141);
-    case SheetPageKind::CntEstaciones:
-        return TableText(143);
-    case SheetPageKind::CntAvanzadas:
-        return TableText(142);
-    case SheetPageKind::CntParamAux:
-        return TableText(154);
-    }
-    return {};
-}
-
-} // namespace
+#include <utility>
 
 std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext context, QWidget* parent)
 {
@@ -69,33 +27,37 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
         return std::make_unique<CPageInformacion>(std::move(context), parent);
     case SheetPageKind::GenGeneral:
         return std::make_unique<CPageGenGeneral>(std::move(context), parent);
+    case SheetPageKind::GenParadas:
+        return std::make_unique<CPageGenParadas>(std::move(context), parent);
     case SheetPageKind::GenCabinas:
         return std::make_unique<CPageGenCabinas>(std::move(context), parent);
     case SheetPageKind::GenEstaciones:
         return std::make_unique<CPageGenEstaciones>(std::move(context), parent);
     case SheetPageKind::CooGeneral:
         return std::make_unique<CPageCooGeneral>(std::move(context), parent);
-    case SheetPageKind::CntGeneral:
-        return std::make_unique<CPageCntGeneral>(std::move(context), parent);
-    case SheetPageKind::CntPuerta:
-        return std::make_unique<CPageCntPuerta>(std::move(context), parent);
-    case SheetPageKind::CntAvanzadas:
-        return std::make_unique<CPageCntAvanzadas>(std::move(context), parent);
-    case SheetPageKind::CntEstaciones:
-        return std::make_unique<CPageCntEstaciones>(std::move(context), parent);
+    case SheetPageKind::CooParadas:
+        return std::make_unique<CPageCooParadas>(std::move(context), parent);
     case SheetPageKind::CooSalidas:
         return std::make_unique<CPageCooSalidas>(std::move(context), parent);
+    case SheetPageKind::CooParamAux:
+        return std::make_unique<CPageCooParamAux>(std::move(context), parent);
+    case SheetPageKind::CntGeneral:
+        return std::make_unique<CPageCntGeneral>(std::move(context), parent);
     case SheetPageKind::CntSalidas:
         return std::make_unique<CPageCntSalidas>(std::move(context), parent);
-    // The pages made of lists come with the next version.
-    case SheetPageKind::GenParadas:
-    case SheetPageKind::CooParadas:
-    case SheetPageKind::CooParamAux:
     case SheetPageKind::CntParadas:
+        return std::make_unique<CPageCntParadas>(std::move(context), parent);
     case SheetPageKind::CntTiempos:
+        return std::make_unique<CPageCntTiempos>(std::move(context), parent);
+    case SheetPageKind::CntPuerta:
+        return std::make_unique<CPageCntPuerta>(std::move(context), parent);
+    case SheetPageKind::CntEstaciones:
+        return std::make_unique<CPageCntEstaciones>(std::move(context), parent);
+    case SheetPageKind::CntAvanzadas:
+        return std::make_unique<CPageCntAvanzadas>(std::move(context), parent);
     case SheetPageKind::CntParamAux:
-        break;
+        return std::make_unique<CPageCntParamAux>(std::move(context), parent);
     }
-    const int car = context.car;
-    return std::make_unique<CPageNote>(std::move(context), TitleOf(kind, car), parent);
+    // Every kind has its page; a value outside the enumeration is the caller's fault.
+    return nullptr;
 }
