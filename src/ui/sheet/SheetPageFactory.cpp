@@ -6,8 +6,11 @@
 #include "ui/sheet/CPageCntAvanzadas.h"
 #include "ui/sheet/CPageCntEstaciones.h"
 #include "ui/sheet/CPageCntGeneral.h"
+#include "ui/sheet/CPageCntParamAux.h"
 #include "ui/sheet/CPageCntPuerta.h"
+#include "ui/sheet/CPageCntTiempos.h"
 #include "ui/sheet/CPageCooGeneral.h"
+#include "ui/sheet/CPageCooParamAux.h"
 #include "ui/sheet/CPageGenCabinas.h"
 #include "ui/sheet/CPageGenEstaciones.h"
 #include "ui/sheet/CPageGenGeneral.h"
@@ -81,15 +84,18 @@ std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext con
         return std::make_unique<CPageCntAvanzadas>(std::move(context), parent);
     case SheetPageKind::CntEstaciones:
         return std::make_unique<CPageCntEstaciones>(std::move(context), parent);
+    case SheetPageKind::CntTiempos:
+        return std::make_unique<CPageCntTiempos>(std::move(context), parent);
+    case SheetPageKind::CooParamAux:
+        return std::make_unique<CPageCooParamAux>(std::move(context), parent);
+    case SheetPageKind::CntParamAux:
+        return std::make_unique<CPageCntParamAux>(std::move(context), parent);
     // The pages made of lists come with the next version.
     case SheetPageKind::GenParadas:
     case SheetPageKind::CooParadas:
     case SheetPageKind::CooSalidas:
-    case SheetPageKind::CooParamAux:
     case SheetPageKind::CntSalidas:
     case SheetPageKind::CntParadas:
-    case SheetPageKind::CntTiempos:
-    case SheetPageKind::CntParamAux:
         break;
     }
     const int car = context.car;

@@ -1,0 +1,85 @@
+#include "ui/sheet/CPageCntTiempos.h"
+
+#include "model/CarControllerConfig.h"
+#include "model/JobConfig.h"
+#include "model/TimesGroup.h"
+#include "ui/sheet/TimeValueDelegate.h"
+#include "ui/sheet/TimesTableModel.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The columns' default widths, in column order.
+constexpr int kDefaultWidths[] = {41, 150, 40, 70};
+
+} // namespace
+
+CPageCntTiempos::CPageCntTiempos(SheetContext context, QWidget* parent)
+    : CSheetPage(std::move(context), parent), m_list(new QTableView(this)), m_description(new QLabel(this))
+{
+    m_list->setObjectName(QStringLiteral("LV_TIEMPOS"));
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    m_list->verticalHeader()->hide();
+    m_list->setShowGrid(false);
+
+    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setWordWrap(true);
+    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* group = new QGroupBox(QStringLiteral("Descripción"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(m_description);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(group);
+}
+
+CPageCntTiempos::~CPageCntTiempos() = default;
+
+void CPageCntTiempos::LoadData()
+{
+    CSheetPage::LoadData();
+    TimesGroup& times = Context().job.CarController(Context().car).Times();
+    auto* model = new TimesTableModel(Context().definition, times, m_list);
+    auto* delegate = new TimeValueDelegate(*model, m_list);
+    m_list->setModel(model);
+    m_list->setItemDelegateForColumn(TimesTableModel::ValueColumn, delegate);
+    delete m_delegate;
+    delete m_model;
+    m_model = model;
+    m_delegate = delegate;
+    for (int column = 0; column < TimesTableModel::ColumnCount; ++column) {
+        m_list->horizontalHeader()->resizeSection(column, kDefaultWidths[column]);
+    }
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CPageCntTiempos::ShowDescription);
+    connect(delegate, &TimeValueDelegate::MoveRequested, this, [this](int row, int step) {
+        const int next = row + step;
+        if (next >= 0 && next < m_model->rowCount()) {
+            EditValue(next);
+        } else {
+            m_list->setFocus();
+        }
+    });
+    ShowDescription();
+}
+
+void CPageCntTiempos::EditValue(int row)
+{
+    const QModelIndex cell = m_model->index(row, TimesTableModel::ValueColumn);
+    m_list->setCurrentIndex(cell);
+    m_list->edit(cell);
+}
+
+void CPageCntTiempos::ShowDescription()
+{
+    const QModelIndex current = m_list->currentIndex();
+    m_description->setText(current.isValid() ? m_model->Description(current.row()) : QString());
+}
