@@ -29,6 +29,10 @@ CPageParamAux::CPageParamAux(SheetContext context, AuxParamGroup& group, QWidget
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    // One line per row, as a report list shows it.
+    m_list->setWordWrap(false);
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     m_list->verticalHeader()->hide();
     m_list->setShowGrid(false);
     m_list->installEventFilter(this);
