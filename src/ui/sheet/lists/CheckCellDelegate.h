@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/Edition.h"
+
+#include <QStyledItemDelegate>
+
+/// Draws the cells of a check column as a check box picture of the running edition's look (one for BAS
+/// and HV, one for MDX), and inverts the cell's flag through the list's SheetTableModel when the cell is
+/// clicked.
+class CheckCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    /// The size the check pictures are drawn at.
+    static constexpr int kPictureSize = 13;
+
+    explicit CheckCellDelegate(Edition edition, QObject* parent = nullptr);
+
+    /// The picture's name for a checked or unchecked cell in the edition's look.
+    static const char* PictureName(Edition edition, bool checked);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+private:
+    Edition m_edition;
+};
