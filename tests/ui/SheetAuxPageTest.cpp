@@ -15,6 +15,7 @@
 #include "ui/sheet/CPageCntParamAux.h"
 #include "ui/sheet/CPageCooParamAux.h"
 #include "ui/sheet/SheetPageFactory.h"
+#include "ui/sheet/lists/SheetListView.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
@@ -109,6 +110,7 @@ class SheetAuxPageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        uitest::ClearSettings();
         SetRunningEdition(Edition::BAS);
         m_definition = uitest::LoadDefinition(Edition::BAS);
         ASSERT_TRUE(m_definition->IsLoaded());

@@ -12,6 +12,7 @@
 #include "ui/sheet/CPageCntTiempos.h"
 #include "ui/sheet/SheetPageFactory.h"
 #include "ui/sheet/TimesTableModel.h"
+#include "ui/sheet/lists/SheetListView.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -34,6 +35,7 @@ class SheetTimesPageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        uitest::ClearSettings();
         SetRunningEdition(Edition::BAS);
         m_definition = uitest::LoadDefinition(Edition::BAS);
         ASSERT_TRUE(m_definition->IsLoaded());
@@ -184,6 +186,15 @@ TEST_F(SheetTimesPageTest, F2OpensTheEditorOnTheCurrentValue)
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(Editor()->text(), QString::number(Time(2).Value()));
     EXPECT_EQ(Editor()->selectedText(), Editor()->text());
+}
+
+TEST_F(SheetTimesPageTest, SavingThePageKeepsTheColumnWidths)
+{
+    m_page->List()->horizontalHeader()->resizeSection(1, 99);
+    ASSERT_TRUE(m_page->SaveData());
+    CPageCntTiempos again(SheetContext{*m_job, Edition::BAS, *m_definition, kCar, {}});
+    again.LoadData();
+    EXPECT_EQ(again.List()->ColumnWidths(), (std::vector<int>{41, 99, 40, 70}));
 }
 
 TEST_F(SheetTimesPageTest, FactoryBuildsTheTimesPage)

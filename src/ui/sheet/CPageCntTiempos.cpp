@@ -5,33 +5,27 @@
 #include "model/TimesGroup.h"
 #include "ui/sheet/TimeValueDelegate.h"
 #include "ui/sheet/TimesTableModel.h"
+#include "ui/sheet/lists/SheetListView.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
+constexpr const char* kListName = "LV_TIEMPOS";
 // The columns' default widths, in column order.
 constexpr int kDefaultWidths[] = {41, 150, 40, 70};
 
 } // namespace
 
 CPageCntTiempos::CPageCntTiempos(SheetContext context, QWidget* parent)
-    : CSheetPage(std::move(context), parent), m_list(new QTableView(this)), m_description(new QLabel(this))
+    : CSheetPage(std::move(context), parent), m_list(new SheetListView(Context().edition, this)),
+      m_description(new QLabel(this))
 {
-    m_list->setObjectName(QStringLiteral("LV_TIEMPOS"));
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setObjectName(QString::fromLatin1(kListName));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    // One line per row, as a report list shows it.
-    m_list->setWordWrap(false);
-    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
-    m_list->verticalHeader()->hide();
-    m_list->setShowGrid(false);
 
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setWordWrap(true);
@@ -62,6 +56,7 @@ void CPageCntTiempos::LoadData()
     for (int column = 0; column < TimesTableModel::ColumnCount; ++column) {
         m_list->horizontalHeader()->resizeSection(column, kDefaultWidths[column]);
     }
+    m_list->LoadColumnWidths(kListName);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &CPageCntTiempos::ShowDescription);
     connect(delegate, &TimeValueDelegate::MoveRequested, this, [this](int row, int step) {
@@ -73,6 +68,12 @@ void CPageCntTiempos::LoadData()
         }
     });
     ShowDescription();
+}
+
+bool CPageCntTiempos::SaveData()
+{
+    m_list->SaveColumnWidths(kListName);
+    return CSheetPage::SaveData();
 }
 
 void CPageCntTiempos::EditValue(int row)

@@ -3,7 +3,7 @@
 #include "ui/sheet/CSheetPage.h"
 
 class QLabel;
-class QTableView;
+class SheetListView;
 class TimeValueDelegate;
 class TimesTableModel;
 
@@ -19,8 +19,10 @@ public:
     ~CPageCntTiempos() override;
 
     void LoadData() override;
+    /// Also keeps the list's column widths.
+    bool SaveData() override;
 
-    QTableView* List() const { return m_list; }
+    SheetListView* List() const { return m_list; }
     TimesTableModel* Model() const { return m_model; }
     QLabel* Description() const { return m_description; }
     /// Opens the in-place editor on the value of `row` (made the current row).
@@ -29,7 +31,7 @@ public:
 private:
     void ShowDescription();
 
-    QTableView* m_list;
+    SheetListView* m_list;
     QLabel* m_description;
     TimesTableModel* m_model = nullptr;
     TimeValueDelegate* m_delegate = nullptr;

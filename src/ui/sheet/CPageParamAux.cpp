@@ -6,11 +6,11 @@
 #include "ui/sheet/AuxParamTableModel.h"
 #include "ui/sheet/AuxValueDialog.h"
 #include "ui/sheet/BitsDialog.h"
+#include "ui/sheet/lists/SheetListView.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,23 +18,17 @@
 namespace {
 
 constexpr int kEditMenuText = 35501; // "Editar..."
+constexpr const char* kListName = "LV_PARAM_AUX";
 
 } // namespace
 
 CPageParamAux::CPageParamAux(SheetContext context, AuxParamGroup& group, QWidget* parent)
-    : CSheetPage(std::move(context), parent), m_group(group), m_list(new QTableView(this))
+    : CSheetPage(std::move(context), parent), m_group(group),
+      m_list(new SheetListView(Context().edition, this))
 {
-    m_list->setObjectName(QStringLiteral("LV_PARAM_AUX"));
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setObjectName(QString::fromLatin1(kListName));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    // One line per row, as a report list shows it.
-    m_list->setWordWrap(false);
-    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
-    m_list->verticalHeader()->hide();
-    m_list->setShowGrid(false);
     m_list->installEventFilter(this);
     connect(m_list, &QTableView::doubleClicked, this, [this] { EditSelection(); });
     connect(m_list, &QTableView::customContextMenuRequested, this, &CPageParamAux::ShowMenu);
@@ -54,6 +48,13 @@ void CPageParamAux::LoadData()
     m_model = model;
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->resizeColumnToContents(AuxParamTableModel::NameColumn);
+    m_list->LoadColumnWidths(kListName);
+}
+
+bool CPageParamAux::SaveData()
+{
+    m_list->SaveColumnWidths(kListName);
+    return CSheetPage::SaveData();
 }
 
 std::vector<int> CPageParamAux::SelectedRows() const

@@ -4,7 +4,7 @@
 
 class AuxParamGroup;
 class AuxParamTableModel;
-class QTableView;
+class SheetListView;
 
 /// The auxiliary parameters of the coordinator or of one car controller: "LV_PARAM_AUX", one row per
 /// parameter of the program definition that the group holds. A double click, the key C or "Editar..."
@@ -19,8 +19,10 @@ public:
     ~CPageParamAux() override;
 
     void LoadData() override;
+    /// Also keeps the list's column widths.
+    bool SaveData() override;
 
-    QTableView* List() const { return m_list; }
+    SheetListView* List() const { return m_list; }
     AuxParamTableModel* Model() const { return m_model; }
     /// Opens the dialog the selection asks for and stores its value; nothing without a selection.
     void EditSelection();
@@ -33,6 +35,6 @@ private:
     void ShowMenu(const QPoint& position);
 
     AuxParamGroup& m_group;
-    QTableView* m_list;
+    SheetListView* m_list;
     AuxParamTableModel* m_model = nullptr;
 };
