@@ -8,10 +8,10 @@
 #include "model/JobConfig.h"
 #include "model/ProgramDefinition.h"
 #include "model/TimesGroup.h"
-#include "sheet/BindingChecks.h"
 #include "ui/sheet/CPageCntTiempos.h"
 #include "ui/sheet/SheetPageFactory.h"
 #include "ui/sheet/TimesTableModel.h"
+#include "ui/sheet/lists/InPlaceEdit.h"
 #include "ui/sheet/lists/SheetListView.h"
 
 #include <QApplication>
@@ -52,9 +52,9 @@ protected:
     ConfigInt& Time(int row) const { return m_job->CarController(kCar).Times().ChildRef<ConfigInt>(row); }
 
     /// The open in-place editor, null when none is open.
-    QLineEdit* Editor() const
+    InPlaceEdit* Editor() const
     {
-        for (auto* edit : m_page->List()->findChildren<QLineEdit*>(QStringLiteral("timeEditor"))) {
+        for (auto* edit : m_page->List()->findChildren<InPlaceEdit*>()) {
             if (edit->isVisible()) {
                 return edit;
             }
@@ -72,6 +72,12 @@ protected:
             editor->setText(text);
         }
         return editor;
+    }
+
+    /// Waits until the editor is open on `row` (the list moves it once the closed one has gone).
+    bool EditorOnRow(int row) const
+    {
+        return QTest::qWaitFor([&] { return Editor() && m_page->List()->currentIndex().row() == row; }, 2000);
     }
 
     /// The text of the value one past the time's maximum.
@@ -142,7 +148,7 @@ TEST_F(SheetTimesPageTest, OutOfRangeKeepsTheEditorOpenWithTheRangeMessage)
     driver.Then(uitest::Accept);
     QTest::keyClick(editor, Qt::Key_Return);
     ASSERT_EQ(driver.Seen(), 1);
-    EXPECT_EQ(driver.Texts()[0], QString::fromStdString(*RangeMessage(Time(1), Time(1).Maximum() + 1LL)));
+    EXPECT_EQ(driver.Texts()[0], EditedTextMessage(EditedParameter{&Time(1), nullptr}, PastMaximum(Time(1))));
     EXPECT_EQ(Editor(), editor);
     EXPECT_EQ(editor->text(), PastMaximum(Time(1)));
     EXPECT_EQ(Time(1).Value(), before);
@@ -162,19 +168,16 @@ TEST_F(SheetTimesPageTest, UpAndDownStoreAndMoveTheEditor)
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Down);
     EXPECT_EQ(Time(1).Value(), value);
-    QLineEdit* next = Editor();
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(m_page->List()->currentIndex().row(), 2);
-    EXPECT_EQ(next->text(), QString::number(Time(2).Value()));
+    ASSERT_TRUE(EditorOnRow(2));
+    EXPECT_EQ(Editor()->text(), QString::number(Time(2).Value()));
 
-    QTest::keyClick(next, Qt::Key_Up);
-    ASSERT_NE(Editor(), nullptr);
-    EXPECT_EQ(m_page->List()->currentIndex().row(), 1);
     QTest::keyClick(Editor(), Qt::Key_Up);
-    EXPECT_EQ(m_page->List()->currentIndex().row(), 0);
-    // Up on the first row ends the edit.
+    ASSERT_TRUE(EditorOnRow(1));
     QTest::keyClick(Editor(), Qt::Key_Up);
-    EXPECT_EQ(Editor(), nullptr);
+    ASSERT_TRUE(EditorOnRow(0));
+    // Up on the first row ends the edit there.
+    QTest::keyClick(Editor(), Qt::Key_Up);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Editor() == nullptr; }, 2000));
     EXPECT_EQ(m_page->List()->currentIndex().row(), 0);
 }
 

@@ -11,7 +11,7 @@ constexpr int kValueHeader = 208; // "Valor"
 } // namespace
 
 AuxParamTableModel::AuxParamTableModel(std::vector<AuxParamRow> rows, QObject* parent)
-    : QAbstractTableModel(parent), m_rows(std::move(rows))
+    : SheetTableModel(parent), m_rows(std::move(rows))
 {
 }
 
@@ -25,16 +25,10 @@ int AuxParamTableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant AuxParamTableModel::data(const QModelIndex& index, int role) const
+QString AuxParamTableModel::CellText(int row, int column) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole) {
-        return {};
-    }
-    const AuxParamRow& row = Row(index.row());
-    if (index.column() == NameColumn) {
-        return ToQString(row.displayName);
-    }
-    return QString::number(row.parameter->Value());
+    const AuxParamRow& aux = Row(row);
+    return column == NameColumn ? ToQString(aux.displayName) : QString::number(aux.parameter->Value());
 }
 
 QVariant AuxParamTableModel::headerData(int section, Qt::Orientation orientation, int role) const

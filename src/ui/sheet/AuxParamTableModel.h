@@ -2,13 +2,13 @@
 
 #include "sheet/AuxParamRules.h"
 
-#include <QAbstractTableModel>
+#include "ui/sheet/lists/SheetTableModel.h"
 
 #include <vector>
 
 /// The rows of "LV_PARAM_AUX": "Parámetro Auxiliar" (the definition's display name) and "Valor" (the
 /// working copy's value), one row per auxiliary parameter of the definition that the group holds.
-class AuxParamTableModel : public QAbstractTableModel
+class AuxParamTableModel : public SheetTableModel
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QString CellText(int row, int column) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     const AuxParamRow& Row(int row) const { return m_rows[static_cast<std::size_t>(row)]; }

@@ -3,7 +3,6 @@
 #include "model/CarControllerConfig.h"
 #include "model/JobConfig.h"
 #include "model/TimesGroup.h"
-#include "ui/sheet/TimeValueDelegate.h"
 #include "ui/sheet/TimesTableModel.h"
 #include "ui/sheet/lists/SheetListView.h"
 
@@ -46,27 +45,15 @@ void CPageCntTiempos::LoadData()
     CSheetPage::LoadData();
     TimesGroup& times = Context().job.CarController(Context().car).Times();
     auto* model = new TimesTableModel(Context().definition, times, m_list);
-    auto* delegate = new TimeValueDelegate(*model, m_list);
-    m_list->setModel(model);
-    m_list->setItemDelegateForColumn(TimesTableModel::ValueColumn, delegate);
-    delete m_delegate;
+    m_list->SetTableModel(model);
     delete m_model;
     m_model = model;
-    m_delegate = delegate;
     for (int column = 0; column < TimesTableModel::ColumnCount; ++column) {
         m_list->horizontalHeader()->resizeSection(column, kDefaultWidths[column]);
     }
     m_list->LoadColumnWidths(kListName);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &CPageCntTiempos::ShowDescription);
-    connect(delegate, &TimeValueDelegate::MoveRequested, this, [this](int row, int step) {
-        const int next = row + step;
-        if (next >= 0 && next < m_model->rowCount()) {
-            EditValue(next);
-        } else {
-            m_list->setFocus();
-        }
-    });
     ShowDescription();
 }
 
@@ -79,8 +66,7 @@ bool CPageCntTiempos::SaveData()
 void CPageCntTiempos::EditValue(int row)
 {
     const QModelIndex cell = m_model->index(row, TimesTableModel::ValueColumn);
-    m_list->setCurrentIndex(cell);
-    m_list->edit(cell);
+    m_list->EditCell(cell);
 }
 
 void CPageCntTiempos::ShowDescription()

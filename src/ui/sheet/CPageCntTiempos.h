@@ -4,7 +4,6 @@
 
 class QLabel;
 class SheetListView;
-class TimeValueDelegate;
 class TimesTableModel;
 
 /// The times of one car controller: "LV_TIEMPOS", one row per time parameter of the program definition,
@@ -34,5 +33,4 @@ private:
     SheetListView* m_list;
     QLabel* m_description;
     TimesTableModel* m_model = nullptr;
-    TimeValueDelegate* m_delegate = nullptr;
 };

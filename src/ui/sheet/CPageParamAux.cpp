@@ -43,7 +43,7 @@ void CPageParamAux::LoadData()
 {
     CSheetPage::LoadData();
     auto* model = new AuxParamTableModel(AuxParamRows(Context().definition, m_group), m_list);
-    m_list->setModel(model);
+    m_list->SetTableModel(model);
     delete m_model;
     m_model = model;
     m_list->horizontalHeader()->setStretchLastSection(true);

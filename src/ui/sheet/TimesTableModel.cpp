@@ -3,7 +3,6 @@
 #include "model/ConfigInt.h"
 #include "model/ProgramDefinition.h"
 #include "model/TimesGroup.h"
-#include "sheet/BindingChecks.h"
 #include "ui/UiText.h"
 
 namespace {
@@ -13,7 +12,7 @@ constexpr int kHeaders[] = {198, 199, 200, 201}; // "Mnem", "Tiempo o límite", 
 } // namespace
 
 TimesTableModel::TimesTableModel(const ProgramDefinition& definition, TimesGroup& times, QObject* parent)
-    : QAbstractTableModel(parent), m_definition(definition), m_times(times)
+    : SheetTableModel(parent), m_definition(definition), m_times(times)
 {
 }
 
@@ -29,17 +28,15 @@ int TimesTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant TimesTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid()) {
-        return {};
+    if (role == Qt::TextAlignmentRole && index.isValid() && index.column() == ValueColumn) {
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
-    const int row = index.row();
-    if (role == Qt::TextAlignmentRole) {
-        return index.column() == ValueColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-    }
-    if (role != Qt::DisplayRole && role != Qt::EditRole) {
-        return {};
-    }
-    switch (index.column()) {
+    return SheetTableModel::data(index, role);
+}
+
+QString TimesTableModel::CellText(int row, int column) const
+{
+    switch (column) {
     case ShortNameColumn:
         return ToQString(m_definition.TimeShortName(row));
     case NameColumn:
@@ -63,36 +60,13 @@ QVariant TimesTableModel::headerData(int section, Qt::Orientation orientation, i
     return role == Qt::DisplayRole ? TableText(kHeaders[section]) : QVariant();
 }
 
-Qt::ItemFlags TimesTableModel::flags(const QModelIndex& index) const
+EditedParameter TimesTableModel::ParameterAt(const QModelIndex& index) const
 {
-    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    EditedParameter parameter;
     if (index.isValid() && index.column() == ValueColumn) {
-        flags |= Qt::ItemIsEditable;
+        parameter.integer = &Parameter(index.row());
     }
-    return flags;
-}
-
-bool TimesTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || index.column() != ValueColumn || role != Qt::EditRole) {
-        return false;
-    }
-    const QString text = value.toString();
-    if (CheckValue(index.row(), text)) {
-        return false;
-    }
-    Parameter(index.row()).ChangeValue(static_cast<int32_t>(*ParseIntegerText(text.toStdString())));
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-    return true;
-}
-
-std::optional<std::string> TimesTableModel::CheckValue(int row, const QString& text) const
-{
-    const std::optional<long long> value = ParseIntegerText(text.toStdString());
-    if (!value) {
-        return NotAnIntegerMessage();
-    }
-    return RangeMessage(Parameter(row), *value);
+    return parameter;
 }
 
 ConfigInt& TimesTableModel::Parameter(int row) const

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QAbstractTableModel>
-
-#include <optional>
-#include <string>
+#include "ui/sheet/lists/SheetTableModel.h"
 
 class ConfigInt;
 class ProgramDefinition;
@@ -12,7 +9,7 @@ class TimesGroup;
 /// The rows of "LV_TIEMPOS": one per time parameter of the program definition, with its short name
 /// ("Mnem"), its name ("Tiempo o límite"), the working copy's value ("Valor", right-aligned, the one
 /// editable cell) and its unit ("Unidad").
-class TimesTableModel : public QAbstractTableModel
+class TimesTableModel : public SheetTableModel
 {
     Q_OBJECT
 
@@ -32,12 +29,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    /// Stores the text of a value cell when CheckValue accepts it; false otherwise.
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    /// The value cell edits the row's time.
+    EditedParameter ParameterAt(const QModelIndex& index) const override;
+    QString CellText(int row, int column) const override;
 
-    /// Nothing when `text` is an integer within the row's range; otherwise the message the binding shows.
-    std::optional<std::string> CheckValue(int row, const QString& text) const;
     ConfigInt& Parameter(int row) const;
     /// The definition's description of the row's time.
     QString Description(int row) const;
