@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/sheet/CPageParamAux.h"
+
+/// The auxiliary parameters of the page's car controller.
+class CPageCntParamAux : public CPageParamAux
+{
+    Q_OBJECT
+
+public:
+    CPageCntParamAux(SheetContext context, QWidget* parent = nullptr);
+};

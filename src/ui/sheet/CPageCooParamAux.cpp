@@ -1,0 +1,10 @@
+#include "ui/sheet/CPageCooParamAux.h"
+
+#include "model/AuxParamGroup.h"
+#include "model/CoordinatorConfig.h"
+#include "model/JobConfig.h"
+
+CPageCooParamAux::CPageCooParamAux(SheetContext context, QWidget* parent)
+    : CPageParamAux(context, context.job.Coordinator().AuxParams(), parent)
+{
+}
