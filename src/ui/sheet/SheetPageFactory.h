@@ -8,6 +8,5 @@
 class CSheetPage;
 class QWidget;
 
-/// Makes the page of `kind` for the sheet (`context.car` names the car of a car page). Pages whose tables
-/// come with a later version show a plain note saying so.
+/// Makes the page of `kind` for the sheet (`context.car` names the car of a car page).
 std::unique_ptr<CSheetPage> CreateSheetPage(SheetPageKind kind, SheetContext context, QWidget* parent);
