@@ -334,6 +334,63 @@ TEST_F(SheetListEditTest, SpaceOnACheckCellInvertsTheFlagOfEverySelectedRow)
     EXPECT_TRUE(model.FlagAt(3, 1));
 }
 
+TEST_F(SheetListEditTest, TheKeysOneToEightInvertTheirColumnsFlagInEverySelectedRow)
+{
+    // Columns 3 to 5 are the checks of flags 0 to 2; the keys name the columns.
+    model.SetFlag(2, 1, true);
+    view.SelectRows({1, 2});
+    QTest::keyClick(&view, Qt::Key_4);
+    EXPECT_TRUE(model.FlagAt(1, 1));
+    EXPECT_FALSE(model.FlagAt(2, 1));
+    QTest::keyClick(&view, Qt::Key_5);
+    EXPECT_TRUE(model.FlagAt(1, 2));
+    EXPECT_TRUE(model.FlagAt(2, 2));
+    // Keys of columns that are not checks change nothing.
+    QTest::keyClick(&view, Qt::Key_1);
+    QTest::keyClick(&view, Qt::Key_7);
+    EXPECT_EQ(model.At(1).flags, 6U);
+    EXPECT_EQ(model.At(2).flags, 4U);
+    EXPECT_EQ(model.At(0).flags, 0U);
+}
+
+TEST_F(SheetListEditTest, F2OrADoubleClickOnACellNotEditedInPlaceAsksThePageToEditTheRows)
+{
+    int asked = 0;
+    QObject::connect(&view, &SheetListView::EditRowsRequested, [&asked] { ++asked; });
+    view.SelectRows({1, 2});
+    view.selectionModel()->setCurrentIndex(model.index(1, 4), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(&view, Qt::Key_F2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(OpenEditor(), nullptr);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(3, 0)).center());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(SheetListEditTest, LeavingTheBoxWithABadValueShowsTheMessageAndKeepsIt)
+{
+    StartEditing(1, 2);
+    InPlaceEdit* edit = OpenEditor();
+    // A text too long for its parameter cannot be typed; one set by the program still is checked.
+    edit->setMaxLength(32767);
+    edit->setText(QStringLiteral("Demasiado"));
+    ModalDriver driver;
+    driver.Otherwise(uitest::Accept);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_EQ(driver.Seen(), 1);
+    EXPECT_EQ(driver.Texts()[0], DisplayText(TextTooLongMessage(6)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return KeptOpen(edit); }, 2000));
+    EXPECT_EQ(model.At(1).name->Value(), "P1");
+}
+
+TEST_F(SheetListEditTest, TabStoresTheValueAndEndsTheEdit)
+{
+    StartEditing(1, 2);
+    QTest::keyClicks(OpenEditor(), "Hall");
+    QTest::keyClick(OpenEditor(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenEditor() == nullptr; }, 2000));
+    EXPECT_EQ(model.At(1).name->Value(), "Hall");
+}
+
 TEST_F(SheetListEditTest, AClickOnACheckCellInvertsThatFlagInTheClickedRow)
 {
     const QRect cell = view.visualRect(model.index(2, 3));
