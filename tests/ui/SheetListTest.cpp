@@ -256,6 +256,17 @@ TEST_F(SheetListEditTest, F2OpensTheBoxWithTheValueSelectedAndEnterStoresIt)
     EXPECT_EQ(model.index(1, 1).data().toString(), QStringLiteral("42"));
 }
 
+TEST_F(SheetListEditTest, AClickOnAnEditableCellOfTheSelectedRowOpensTheBox)
+{
+    const QPoint cell = view.visualRect(model.index(3, 1)).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(view.SelectedRows(), (std::vector<int>{3}));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenEditor() != nullptr; }, 3000));
+    EXPECT_EQ(OpenEditor()->Cell(), QPersistentModelIndex(model.index(3, 1)));
+    EXPECT_EQ(OpenEditor()->selectedText(), QStringLiteral("13"));
+}
+
 TEST_F(SheetListEditTest, EscapeLeavesTheCellUnchanged)
 {
     StartEditing(2, 1);
