@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QTest>
 
@@ -391,6 +392,20 @@ TEST_F(SheetListEditTest, LeavingTheBoxWithABadValueShowsTheMessageAndKeepsIt)
     EXPECT_EQ(driver.Texts()[0], DisplayText(TextTooLongMessage(6)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return KeptOpen(edit); }, 2000));
     EXPECT_EQ(model.At(1).name->Value(), "P1");
+}
+
+TEST_F(SheetListEditTest, AnotherWindowTakingTheFocusNeitherEndsNorChecksTheEdit)
+{
+    StartEditing(0, 1);
+    InPlaceEdit* edit = OpenEditor();
+    QTest::keyClicks(edit, "150");
+    ModalDriver driver;
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(edit, &away);
+    EXPECT_EQ(driver.Seen(), 0);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(view.indexWidget(model.index(0, 1)), edit);
+    EXPECT_EQ(model.At(0).number->Value(), 10);
 }
 
 TEST_F(SheetListEditTest, TabStoresTheValueAndEndsTheEdit)
