@@ -394,6 +394,21 @@ TEST_F(SheetListEditTest, LeavingTheBoxWithABadValueShowsTheMessageAndKeepsIt)
     EXPECT_EQ(model.At(1).name->Value(), "P1");
 }
 
+TEST_F(SheetListEditTest, AClickOnAnotherRowWithABadValueKeepsTheBoxOnItsRow)
+{
+    StartEditing(0, 1);
+    InPlaceEdit* edit = OpenEditor();
+    QTest::keyClicks(edit, "150");
+    ModalDriver driver;
+    driver.Otherwise(uitest::Accept);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(3, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Seen() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return KeptOpen(edit); }, 2000));
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    EXPECT_EQ(view.SelectedRows(), (std::vector<int>{0}));
+    EXPECT_EQ(model.At(0).number->Value(), 10);
+}
+
 TEST_F(SheetListEditTest, AnotherWindowTakingTheFocusNeitherEndsNorChecksTheEdit)
 {
     StartEditing(0, 1);

@@ -225,7 +225,7 @@ void SheetListView::mousePressEvent(QMouseEvent* event)
 {
     // A box holding a bad value stays open: its message has been shown as the focus left it.
     if (state() == QAbstractItemView::EditingState) {
-        if (auto* edit = qobject_cast<InPlaceEdit*>(QApplication::focusWidget())) {
+        if (auto* edit = qobject_cast<InPlaceEdit*>(indexWidget(currentIndex()))) {
             if (!InPlaceEditDelegate::Acceptable(*edit)) {
                 event->accept();
                 return;
