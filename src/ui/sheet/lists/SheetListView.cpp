@@ -8,7 +8,6 @@
 #include "ui/sheet/lists/InPlaceEditDelegate.h"
 #include "ui/sheet/lists/SheetTableModel.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
