@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QTest>
 
@@ -256,6 +257,17 @@ TEST_F(SheetListEditTest, F2OpensTheBoxWithTheValueSelectedAndEnterStoresIt)
     EXPECT_EQ(model.index(1, 1).data().toString(), QStringLiteral("42"));
 }
 
+TEST_F(SheetListEditTest, AClickOnAnEditableCellOfTheSelectedRowOpensTheBox)
+{
+    const QPoint cell = view.visualRect(model.index(3, 1)).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(view.SelectedRows(), (std::vector<int>{3}));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenEditor() != nullptr; }, 3000));
+    EXPECT_EQ(OpenEditor()->Cell(), QPersistentModelIndex(model.index(3, 1)));
+    EXPECT_EQ(OpenEditor()->selectedText(), QStringLiteral("13"));
+}
+
 TEST_F(SheetListEditTest, EscapeLeavesTheCellUnchanged)
 {
     StartEditing(2, 1);
@@ -332,6 +344,92 @@ TEST_F(SheetListEditTest, SpaceOnACheckCellInvertsTheFlagOfEverySelectedRow)
     EXPECT_FALSE(model.FlagAt(1, 1));
     EXPECT_FALSE(model.FlagAt(2, 1));
     EXPECT_TRUE(model.FlagAt(3, 1));
+}
+
+TEST_F(SheetListEditTest, TheKeysOneToEightInvertTheirColumnsFlagInEverySelectedRow)
+{
+    // Columns 3 to 5 are the checks of flags 0 to 2; the keys name the columns.
+    model.SetFlag(2, 1, true);
+    view.SelectRows({1, 2});
+    QTest::keyClick(&view, Qt::Key_4);
+    EXPECT_TRUE(model.FlagAt(1, 1));
+    EXPECT_FALSE(model.FlagAt(2, 1));
+    QTest::keyClick(&view, Qt::Key_5);
+    EXPECT_TRUE(model.FlagAt(1, 2));
+    EXPECT_TRUE(model.FlagAt(2, 2));
+    // Keys of columns that are not checks change nothing.
+    QTest::keyClick(&view, Qt::Key_1);
+    QTest::keyClick(&view, Qt::Key_7);
+    EXPECT_EQ(model.At(1).flags, 6U);
+    EXPECT_EQ(model.At(2).flags, 4U);
+    EXPECT_EQ(model.At(0).flags, 0U);
+}
+
+TEST_F(SheetListEditTest, F2OrADoubleClickOnACellNotEditedInPlaceAsksThePageToEditTheRows)
+{
+    int asked = 0;
+    QObject::connect(&view, &SheetListView::EditRowsRequested, [&asked] { ++asked; });
+    view.SelectRows({1, 2});
+    view.selectionModel()->setCurrentIndex(model.index(1, 4), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(&view, Qt::Key_F2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(OpenEditor(), nullptr);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(3, 0)).center());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(SheetListEditTest, LeavingTheBoxWithABadValueShowsTheMessageAndKeepsIt)
+{
+    StartEditing(1, 2);
+    InPlaceEdit* edit = OpenEditor();
+    // A text too long for its parameter cannot be typed; one set by the program still is checked.
+    edit->setMaxLength(32767);
+    edit->setText(QStringLiteral("Demasiado"));
+    ModalDriver driver;
+    driver.Otherwise(uitest::Accept);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_EQ(driver.Seen(), 1);
+    EXPECT_EQ(driver.Texts()[0], DisplayText(TextTooLongMessage(6)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return KeptOpen(edit); }, 2000));
+    EXPECT_EQ(model.At(1).name->Value(), "P1");
+}
+
+TEST_F(SheetListEditTest, AClickOnAnotherRowWithABadValueKeepsTheBoxOnItsRow)
+{
+    StartEditing(0, 1);
+    InPlaceEdit* edit = OpenEditor();
+    QTest::keyClicks(edit, "150");
+    ModalDriver driver;
+    driver.Otherwise(uitest::Accept);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(3, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Seen() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return KeptOpen(edit); }, 2000));
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    EXPECT_EQ(view.SelectedRows(), (std::vector<int>{0}));
+    EXPECT_EQ(model.At(0).number->Value(), 10);
+}
+
+TEST_F(SheetListEditTest, AnotherWindowTakingTheFocusNeitherEndsNorChecksTheEdit)
+{
+    StartEditing(0, 1);
+    InPlaceEdit* edit = OpenEditor();
+    QTest::keyClicks(edit, "150");
+    ModalDriver driver;
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(edit, &away);
+    EXPECT_EQ(driver.Seen(), 0);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(view.indexWidget(model.index(0, 1)), edit);
+    EXPECT_EQ(model.At(0).number->Value(), 10);
+}
+
+TEST_F(SheetListEditTest, TabStoresTheValueAndEndsTheEdit)
+{
+    StartEditing(1, 2);
+    QTest::keyClicks(OpenEditor(), "Hall");
+    QTest::keyClick(OpenEditor(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenEditor() == nullptr; }, 2000));
+    EXPECT_EQ(model.At(1).name->Value(), "Hall");
 }
 
 TEST_F(SheetListEditTest, AClickOnACheckCellInvertsThatFlagInTheClickedRow)

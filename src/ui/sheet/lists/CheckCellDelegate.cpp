@@ -35,11 +35,22 @@ void CheckCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
     const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QPixmap picture =
-        Icons::Render(PictureName(m_edition, checked), QSize(kPictureSize, kPictureSize), ratio);
+    const QPixmap& picture = Picture(checked, ratio);
     const QRect box(option.rect.x() + (option.rect.width() - kPictureSize) / 2,
                     option.rect.y() + (option.rect.height() - kPictureSize) / 2, kPictureSize, kPictureSize);
     painter->drawPixmap(box, picture);
+}
+
+const QPixmap& CheckCellDelegate::Picture(bool checked, qreal ratio) const
+{
+    if (ratio != m_pictureRatio) {
+        for (bool on : {false, true}) {
+            m_pictures[on ? 1 : 0] =
+                Icons::Render(PictureName(m_edition, on), QSize(kPictureSize, kPictureSize), ratio);
+        }
+        m_pictureRatio = ratio;
+    }
+    return m_pictures[checked ? 1 : 0];
 }
 
 QSize CheckCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

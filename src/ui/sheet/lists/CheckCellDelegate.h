@@ -2,6 +2,7 @@
 
 #include "support/Edition.h"
 
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 /// Draws the cells of a check column as a check box picture of the running edition's look (one for BAS
@@ -29,5 +30,10 @@ protected:
                      const QModelIndex& index) override;
 
 private:
+    /// The picture at the screen's pixel ratio, drawn once per ratio rather than for every cell.
+    const QPixmap& Picture(bool checked, qreal ratio) const;
+
     Edition m_edition;
+    mutable QPixmap m_pictures[2];
+    mutable qreal m_pictureRatio = 0.0;
 };

@@ -5,6 +5,7 @@
 #include "ui/sheet/lists/InPlaceEdit.h"
 #include "ui/sheet/lists/SheetTableModel.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -148,7 +149,10 @@ bool InPlaceEditDelegate::eventFilter(QObject* object, QEvent* event)
         return false;
     }
     if (event->type() == QEvent::FocusOut) {
-        if (edit->Checking()) {
+        // Another window or a menu taking the focus ends nothing: the box is still there when the user
+        // comes back, and its value is checked when the edit really ends.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (edit->Checking() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
             return false;
         }
         if (Check(*edit)) {

@@ -8,7 +8,6 @@
 #include "ui/sheet/lists/InPlaceEditDelegate.h"
 #include "ui/sheet/lists/SheetTableModel.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -185,11 +184,24 @@ void SheetListView::MoveEditor(const QModelIndex& from, int rows)
 
 void SheetListView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space && m_model && currentIndex().isValid() &&
-        event->modifiers() == Qt::NoModifier) {
-        const int flag = m_model->FlagOfColumn(currentIndex().column());
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (m_model && plain) {
+        int column = -1;
+        if (event->key() == Qt::Key_Space && currentIndex().isValid()) {
+            column = currentIndex().column();
+        } else if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_8) {
+            column = event->key() - Qt::Key_0;
+        }
+        const int flag = column >= 0 && column < m_model->columnCount() ? m_model->FlagOfColumn(column) : -1;
         if (flag >= 0) {
             InvertFlagInSelectedRows(flag);
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_F2 && !(currentIndex().flags() & Qt::ItemIsEditable)) {
+            if (!SelectedRows().empty()) {
+                emit EditRowsRequested();
+            }
             event->accept();
             return;
         }
@@ -197,11 +209,22 @@ void SheetListView::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+void SheetListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && !(index.flags() & Qt::ItemIsEditable) && event->button() == Qt::LeftButton) {
+        event->accept();
+        emit EditRowsRequested();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
 void SheetListView::mousePressEvent(QMouseEvent* event)
 {
     // A box holding a bad value stays open: its message has been shown as the focus left it.
     if (state() == QAbstractItemView::EditingState) {
-        if (auto* edit = qobject_cast<InPlaceEdit*>(QApplication::focusWidget())) {
+        if (auto* edit = qobject_cast<InPlaceEdit*>(indexWidget(currentIndex()))) {
             if (!InPlaceEditDelegate::Acceptable(*edit)) {
                 event->accept();
                 return;

@@ -14,9 +14,10 @@ class SheetTableModel;
 
 /// A report-style list of the configuration sheet: one row per item with its label in column 0, whole
 /// rows selected (several with Shift and Ctrl), the current cell moved with the arrows. Check columns are
-/// drawn and toggled by a CheckCellDelegate (a click, or Space for every selected row); other editable
-/// cells are edited in place (a click on the selected row, or F2). Its column widths are kept in the
-/// settings under the list's name.
+/// drawn and toggled by a CheckCellDelegate (a click; Space for the current column, or the keys 1 to 8 for
+/// check columns 1 to 8, in every selected row); other editable cells are edited in place (a click on the
+/// selected row, or F2). F2 or a double click where no cell is edited in place asks the page to edit the
+/// selected rows (EditRowsRequested). Its column widths are kept in the settings under the list's name.
 class SheetListView : public QTableView
 {
     Q_OBJECT
@@ -55,7 +56,13 @@ public:
     /// Opens the in-place editor on the cell when it is editable; false when it is not.
     bool EditCell(const QModelIndex& index);
 
+signals:
+    /// F2 or a double click on a row whose current cell is not edited in place: the page edits the
+    /// selected rows its own way (a dialog).
+    void EditRowsRequested();
+
 protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
