@@ -181,6 +181,23 @@ TEST_F(SheetStopPagesTest, DialogKeepsTheIndeterminateColumnAndAppliesTheChanged
     EXPECT_FALSE(table.Flag(13, kSecondary));
 }
 
+TEST_F(SheetStopPagesTest, ADoubleClickOnTheLabelOfASelectedRowOpensTheDialog)
+{
+    auto page = Open<CPageCooParadas>(0);
+    Select(*page, {4});
+    uitest::ModalDriver driver;
+    QString title;
+    driver.Then([&](QDialog* dialog) {
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    QTableView* view = page->View();
+    const QPoint label = view->visualRect(page->Model()->index(4, 0)).center();
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, label);
+    EXPECT_EQ(driver.Seen(), 1);
+    EXPECT_EQ(title, QStringLiteral("Seleccionados: 1"));
+}
+
 TEST_F(SheetStopPagesTest, DialogBoxesNeverReturnToIndeterminateAndCancelChangesNothing)
 {
     auto page = Open<CPageCooParadas>(0);

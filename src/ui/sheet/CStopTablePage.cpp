@@ -5,7 +5,6 @@
 #include "ui/sheet/StopFlagsModel.h"
 #include "ui/sheet/lists/SheetListView.h"
 
-#include <QKeyEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -34,8 +33,8 @@ CStopTablePage::CStopTablePage(SheetContext context, StopFlagTable table, Layout
     m_view->SetColumnWidths(m_layout.widths);
     m_view->LoadColumnWidths(m_layout.listName.toStdString());
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_view->installEventFilter(this);
-    connect(m_view, &QTableView::doubleClicked, this, [this] { EditSelected(); });
+    // Keys 1 to 8 and a click on a check cell are the list's own; F2 and a double click edit the rows.
+    connect(m_view, &SheetListView::EditRowsRequested, this, &CStopTablePage::EditSelected);
     connect(m_view, &QWidget::customContextMenuRequested, this, &CStopTablePage::ShowMenu);
 
     auto* pageLayout = new QVBoxLayout(this);
@@ -70,26 +69,6 @@ void CStopTablePage::EditSelected()
         dialog.Boxes().Apply(m_model->Table());
         m_model->Refresh();
     }
-}
-
-bool CStopTablePage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_view && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_8) {
-            const int flag = key->key() - Qt::Key_1;
-            if (flag < m_model->Table().ColumnCount()) {
-                m_model->InvertFlag(m_view->SelectedRows(), flag);
-            }
-            return true;
-        }
-        if (plain && key->key() == Qt::Key_F2) {
-            EditSelected();
-            return true;
-        }
-    }
-    return CSheetPage::eventFilter(watched, event);
 }
 
 void CStopTablePage::ShowMenu(const QPoint& position)

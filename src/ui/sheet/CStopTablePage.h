@@ -39,9 +39,6 @@ public:
     /// Opens "Paradas seleccionadas" over the selected rows (nothing without a selection).
     void EditSelected();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ShowMenu(const QPoint& position);
 
