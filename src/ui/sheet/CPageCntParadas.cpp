@@ -1,6 +1,6 @@
 #include "ui/sheet/CPageCntParadas.h"
 
-CPageCntParadas::CPageCntParadas(SheetContext context, QWidget* parent)
+CPageCntParadas::CPageCntParadas(const SheetContext& context, QWidget* parent)
     : CStopTablePage(context, StopFlagTable::Car(context.job, context.car),
                      {QStringLiteral("LV_PARADAS1"),
                       {181, 182, 183, 184, 185, 186, 187, 188, 189},

@@ -9,5 +9,5 @@ class CPageCntParadas : public CStopTablePage
     Q_OBJECT
 
 public:
-    CPageCntParadas(SheetContext context, QWidget* parent = nullptr);
+    CPageCntParadas(const SheetContext& context, QWidget* parent = nullptr);
 };

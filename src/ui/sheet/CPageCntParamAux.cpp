@@ -4,7 +4,7 @@
 #include "model/CarControllerConfig.h"
 #include "model/JobConfig.h"
 
-CPageCntParamAux::CPageCntParamAux(SheetContext context, QWidget* parent)
+CPageCntParamAux::CPageCntParamAux(const SheetContext& context, QWidget* parent)
     : CPageParamAux(context, context.job.CarController(context.car).AuxParams(), parent)
 {
 }

@@ -8,5 +8,5 @@ class CPageCntParamAux : public CPageParamAux
     Q_OBJECT
 
 public:
-    CPageCntParamAux(SheetContext context, QWidget* parent = nullptr);
+    CPageCntParamAux(const SheetContext& context, QWidget* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "ui/sheet/CPageCooParadas.h"
 
-CPageCooParadas::CPageCooParadas(SheetContext context, QWidget* parent)
+CPageCooParadas::CPageCooParadas(const SheetContext& context, QWidget* parent)
     : CStopTablePage(context, StopFlagTable::Coordinator(context.job),
                      {QStringLiteral("LV_PARADAS2"),
                       {172, 173, 174},

@@ -8,5 +8,5 @@ class CPageCooParadas : public CStopTablePage
     Q_OBJECT
 
 public:
-    CPageCooParadas(SheetContext context, QWidget* parent = nullptr);
+    CPageCooParadas(const SheetContext& context, QWidget* parent = nullptr);
 };

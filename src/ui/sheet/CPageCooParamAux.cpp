@@ -4,7 +4,7 @@
 #include "model/CoordinatorConfig.h"
 #include "model/JobConfig.h"
 
-CPageCooParamAux::CPageCooParamAux(SheetContext context, QWidget* parent)
+CPageCooParamAux::CPageCooParamAux(const SheetContext& context, QWidget* parent)
     : CPageParamAux(context, context.job.Coordinator().AuxParams(), parent)
 {
 }

@@ -8,5 +8,5 @@ class CPageCooParamAux : public CPageParamAux
     Q_OBJECT
 
 public:
-    CPageCooParamAux(SheetContext context, QWidget* parent = nullptr);
+    CPageCooParamAux(const SheetContext& context, QWidget* parent = nullptr);
 };
