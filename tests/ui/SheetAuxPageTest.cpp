@@ -203,6 +203,19 @@ TEST_F(SheetAuxPageTest, CancelledValueDialogKeepsTheRows)
     EXPECT_EQ(Model().Row(2).parameter->Value(), 255);
 }
 
+TEST_F(SheetAuxPageTest, ADoubleClickOnASelectedRowOpensTheEditDialog)
+{
+    const int row = RowWithBits(false);
+    Select({row});
+    m_page->show();
+    ModalDriver driver;
+    driver.Then(uitest::Reject);
+    QTableView* list = m_page->List();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualRect(Model().index(row, 1)).center());
+    EXPECT_EQ(driver.Seen(), 1);
+}
+
 TEST_F(SheetAuxPageTest, OneRowWithBitNamesOpensTheBitsDialog)
 {
     const int row = RowWithBits(true);

@@ -265,6 +265,33 @@ TEST_F(SheetRelayPagesTest, AcceptedFunctionIsStoredInEverySelectedRowOnly)
     EXPECT_EQ(CarRelay(OutputsGroup::kBaseBoardRelays, 1).Value(), 0);
 }
 
+TEST_F(SheetRelayPagesTest, ADoubleClickOnARowOpensTheFunctionDialogAndOneOnAFunctionChoosesIt)
+{
+    CPageCntSalidas page(Context(kCar));
+    page.LoadData();
+    page.show();
+    QTableView* view = page.ListView(CPageCntSalidas::kBase);
+    RelayTableModel* model = page.Model(CPageCntSalidas::kBase);
+    view->selectRow(2);
+
+    uitest::ModalDriver driver;
+    bool accepted = false;
+    driver.Then([&](QDialog* dialog) {
+        auto* functions = static_cast<RelayFunctionDialog*>(dialog);
+        QTableView* list = functions->List();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           list->visualRect(list->model()->index(1, 0)).center());
+        accepted = dialog->result() == QDialog::Accepted;
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    // The row's label cell is not edited in place: a double click there asks for the dialog.
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(model->index(2, 0)).center());
+    EXPECT_EQ(driver.Seen(), 1);
+    EXPECT_TRUE(accepted);
+}
+
 TEST_F(SheetRelayPagesTest, ColumnWidthsAreStoredWhenThePageSavesAndReadWhenItOpens)
 {
     {

@@ -82,7 +82,7 @@ CPageCntSalidas::CPageCntSalidas(SheetContext context, QWidget* parent)
         m_models[static_cast<size_t>(list)] = model;
         m_lists[static_cast<size_t>(list)] = view;
 
-        connect(view, &QTableView::doubleClicked, this, [this, list] { EditSelectedRows(list); });
+        connect(view, &SheetListView::EditRowsRequested, this, [this, list] { EditSelectedRows(list); });
         connect(view, &QWidget::customContextMenuRequested, this, [this, list, view](const QPoint& at) {
             QMenu menu(this);
             QAction* edit = menu.addAction(TableText(kEditText));

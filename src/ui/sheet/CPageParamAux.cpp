@@ -30,7 +30,7 @@ CPageParamAux::CPageParamAux(SheetContext context, AuxParamGroup& group, QWidget
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->installEventFilter(this);
-    connect(m_list, &QTableView::doubleClicked, this, [this] { EditSelection(); });
+    connect(m_list, &SheetListView::EditRowsRequested, this, [this] { EditSelection(); });
     connect(m_list, &QTableView::customContextMenuRequested, this, &CPageParamAux::ShowMenu);
 
     auto* layout = new QVBoxLayout(this);

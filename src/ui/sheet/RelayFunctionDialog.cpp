@@ -37,7 +37,7 @@ RelayFunctionDialog::RelayFunctionDialog(const ProgramDefinition& definition, in
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_list, &QTableView::doubleClicked, this, &QDialog::accept);
+    connect(m_list, &SheetListView::EditRowsRequested, this, &QDialog::accept);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this, ok] { ok->setEnabled(ChosenCode() >= 0); });
 
