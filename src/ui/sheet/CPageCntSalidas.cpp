@@ -13,12 +13,16 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kVisibleRows = 8;
 
 constexpr int kRelayHeaderText = 190;    // "Relé", "Función", "Mnem.", "Descripción"
 constexpr int kTerminalHeaderText = 194; // "Borne", "Función", "Mnem.", "Descripción"
@@ -79,6 +83,10 @@ CPageCntSalidas::CPageCntSalidas(SheetContext context, QWidget* parent)
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         view->SetColumnWidths(kColumnWidths);
         view->LoadColumnWidths(spec.name);
+        // Room for eight relays at a time, so that a list reads as a table and not as a slot.
+        view->setMinimumHeight(view->horizontalHeader()->sizeHint().height() +
+                               kVisibleRows * view->verticalHeader()->defaultSectionSize() +
+                               2 * view->frameWidth() + view->horizontalScrollBar()->sizeHint().height());
         m_models[static_cast<size_t>(list)] = model;
         m_lists[static_cast<size_t>(list)] = view;
 

@@ -7,6 +7,7 @@
 #include "ui/sheet/lists/SheetListView.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,13 +39,15 @@ RelayFunctionDialog::RelayFunctionDialog(const ProgramDefinition& definition, in
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &SheetListView::EditRowsRequested, this, &QDialog::accept);
+    // The descriptions are long: the last column takes what the dialog has left.
+    m_list->horizontalHeader()->setStretchLastSection(true);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this, ok] { ok->setEnabled(ChosenCode() >= 0); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
-    resize(420, 360);
+    resize(560, 360);
 
     const int row = m_model->RowOf(currentCode);
     if (row >= 0) {
