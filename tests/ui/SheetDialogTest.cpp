@@ -157,6 +157,31 @@ TEST_F(SheetDialogTest, AClickOnAnotherItemWhileThePageFailsLeavesTheFailingItem
     EXPECT_EQ(selected.front(), sheet->ItemOf(kGeneralPage));
 }
 
+TEST_F(SheetDialogTest, TabFromTheTreeGoesIntoThePageAndFromItsLastControlToTheButtons)
+{
+    auto sheet = MakeSheet(Edition::BAS, 1, 3);
+    ASSERT_TRUE(sheet->SelectPage(kGeneralPage));
+    // What Tab moves to: the next widget in the chain that takes the focus by Tab.
+    const auto nextTab = [](QWidget* widget) {
+        for (QWidget* next = widget->nextInFocusChain(); next && next != widget;
+             next = next->nextInFocusChain()) {
+            if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()) {
+                return next;
+            }
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    QWidget* widget = nextTab(sheet->Tree());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(sheet->CurrentPage()->isAncestorOf(widget)) << widget->metaObject()->className();
+    // Walking on through the page's controls leaves the page only for the buttons.
+    while (widget && sheet->CurrentPage()->isAncestorOf(nextTab(widget))) {
+        widget = nextTab(widget);
+    }
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(qobject_cast<QPushButton*>(nextTab(widget)) != nullptr);
+}
+
 TEST_F(SheetDialogTest, FewerCarsRebuildTheTreeAtOnceKeepingTheGeneralPage)
 {
     auto sheet = MakeSheet(Edition::BAS, 1, 3, true);

@@ -266,8 +266,28 @@ void CConfigSheet::ShowPage(int page)
     m_area->setMinimumSize(m_area->minimumSize().expandedTo(m_page->minimumSizeHint()));
     m_page->LoadData();
     m_page->show();
+    ChainPageFocus();
     m_caption->SetText(ToQString(Pages().Caption(page)));
     Remember();
+}
+
+void CConfigSheet::ChainPageFocus()
+{
+    // A page is made after the buttons, so its controls would come last in the tab chain; put them
+    // between the tree and the buttons, in the order they were made, so that the keyboard reaches them.
+    const auto takesTab = [](const QWidget* widget) { return (widget->focusPolicy() & Qt::TabFocus) != 0; };
+    QWidget* previous = m_tree;
+    for (QWidget* child : m_page->findChildren<QWidget*>()) {
+        bool inner = false; // a part of a control that itself takes the focus (a spin box's edit)
+        for (QWidget* up = child->parentWidget(); up && up != m_page.get(); up = up->parentWidget()) {
+            inner = inner || takesTab(up);
+        }
+        if (!inner && takesTab(child) && !child->isHidden()) {
+            QWidget::setTabOrder(previous, child);
+            previous = child;
+        }
+    }
+    QWidget::setTabOrder(previous, m_ok);
 }
 
 void CConfigSheet::FocusFailedControl()

@@ -83,6 +83,8 @@ private:
     void BuildWindow();
     void RebuildTree();
     void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    /// Puts the page's controls between the tree and the buttons in the tab chain.
+    void ChainPageFocus();
     void ShowPage(int page);
     /// Saves and destroys the current page; false (the page stays) when it failed to save.
     bool LeavePage();
