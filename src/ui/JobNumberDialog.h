@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ConfigInt.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -17,12 +19,13 @@ public:
     explicit JobNumberDialog(int number, QWidget* parent = nullptr);
 
     /// The number entered (valid once the dialog was accepted).
-    int Number() const { return m_number; }
+    int Number() const { return m_number.Value(); }
     QLineEdit* Edit() const { return m_edit; }
 
     void accept() override;
 
 private:
     QLineEdit* m_edit;
-    int m_number;
+    /// The parameter the edit is bound to.
+    ConfigInt m_number;
 };
