@@ -3,6 +3,7 @@
 // What the label layout tests share: the editions' program definitions as the build packs them, job
 // trees, value setters by path, and a look into a label's texts.
 
+#include "PackedDefinition.h"
 #include "labels/CFigura.h"
 #include "labels/CGrupo.h"
 #include "labels/CTexto.h"
@@ -23,19 +24,10 @@
 #include <string>
 #include <vector>
 
-/// The packed definition of the edition, loaded once per process.
+/// The packed definition of the edition (see PackedDefinition.h).
 inline const ProgramDefinition& LabelDefinition(Edition edition)
 {
-    static std::map<Edition, std::unique_ptr<ProgramDefinition>> definitions;
-    auto& slot = definitions[edition];
-    if (!slot) {
-        slot = std::make_unique<ProgramDefinition>(edition);
-        const std::string path = std::string(VTX73_BIN_DIR) + "/" + EditionDefinitionFileName(edition);
-        if (!slot->LoadFromFile(path)) {
-            throw std::runtime_error("cannot load " + path);
-        }
-    }
-    return *slot;
+    return PackedDefinition(edition);
 }
 
 inline std::unique_ptr<JobConfig> LabelJob(Edition edition)

@@ -3,6 +3,7 @@
 // What the report tests share: the editions' definitions, job trees with values set by path, a sink that
 // records every piece with its emphasis, and a fixed report date.
 
+#include "PackedDefinition.h"
 #include "model/ConfigBool.h"
 #include "model/ConfigInt.h"
 #include "model/ConfigPath.h"
@@ -33,19 +34,10 @@ inline std::string K(int car)
     return kRoot + "\\Configuración particular de un controlador de cabina\\" + std::to_string(car - 1);
 }
 
-/// The packed definition file of the edition, built beside the programs; loaded once per edition.
+/// The packed definition of the edition (see PackedDefinition.h).
 inline const ProgramDefinition& EditionDefinition(Edition edition)
 {
-    static std::map<Edition, std::unique_ptr<ProgramDefinition>> loaded;
-    auto& slot = loaded[edition];
-    if (!slot) {
-        slot = std::make_unique<ProgramDefinition>(edition);
-        const std::string path = std::string(VTX73_BIN_DIR) + "/" + EditionDefinitionFileName(edition);
-        if (!slot->LoadFromFile(path)) {
-            throw std::runtime_error("cannot load " + path);
-        }
-    }
-    return *slot;
+    return PackedDefinition(edition);
 }
 
 inline ConfigItem& Item(ConfigGroup& root, const std::string& path)
