@@ -32,6 +32,9 @@ void Settings::Load(SettingsStore& store, const ScreenRect& desktop)
     m_confWndTopY = ReadInt(store, "ConfWndTopY", 22);
     m_cmdShow = ReadInt(store, "CmdShow", 1);
     m_stopBits = ReadInt(store, "STOPBITS", 1);
+    // Kept beside the older values, which keep their meaning.
+    m_comDevice = store.ReadText(kSection, "COMDevice").value_or("");
+    m_verifyAfterSend = ReadInt(store, "VerifySend", 1) != 0;
 }
 
 void Settings::Save(SettingsStore& store) const
@@ -49,6 +52,8 @@ void Settings::Save(SettingsStore& store) const
     store.WriteInt(kSection, "ConfWndTopY", m_confWndTopY);
     store.WriteInt(kSection, "CmdShow", m_cmdShow);
     store.WriteInt(kSection, "STOPBITS", m_stopBits);
+    store.WriteText(kSection, "COMDevice", m_comDevice);
+    store.WriteInt(kSection, "VerifySend", m_verifyAfterSend ? 1 : 0);
 }
 
 Settings& AppSettings()

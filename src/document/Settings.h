@@ -26,6 +26,8 @@ public:
     /// Communication medium.
     static constexpr int kSerialCable = 1;
     static constexpr int kModem = 2;
+    /// The built-in controller simulator in the program itself: no real controller is connected.
+    static constexpr int kSimulator = 3;
 
     /// Reads every value in the program's order; absent values take their defaults, and a main-window
     /// rectangle that reaches outside `desktop` falls back to 0, 0, 640, 480.
@@ -39,6 +41,10 @@ public:
     void SetComMode(int mode) { m_comMode = mode; }
     int ComPort() const { return m_comPort; }
     void SetComPort(int port) { m_comPort = port; }
+    /// A serial device path chosen instead of a port number ("/dev/ttyUSB0"); empty: the `COM` number
+    /// names the port.
+    const std::string& ComDevice() const { return m_comDevice; }
+    void SetComDevice(const std::string& device) { m_comDevice = device; }
     int StopBits() const { return m_stopBits; }
     void SetStopBits(int stopBits) { m_stopBits = stopBits; }
     int TapiDevice() const { return m_tapiDevice; }
@@ -53,6 +59,9 @@ public:
     void SetConfWndTopY(int y) { m_confWndTopY = y; }
     int CmdShow() const { return m_cmdShow; }
     void SetCmdShow(int show) { m_cmdShow = show; }
+    /// Whether a sent configuration is read back and compared.
+    bool VerifyAfterSend() const { return m_verifyAfterSend; }
+    void SetVerifyAfterSend(bool verify) { m_verifyAfterSend = verify; }
 
 private:
     ScreenRect m_mainWindow = kDefaultMainWindow;
@@ -65,6 +74,8 @@ private:
     int m_confWndTopX = 43;
     int m_confWndTopY = 22;
     int m_cmdShow = 1;
+    std::string m_comDevice;
+    bool m_verifyAfterSend = true;
 };
 
 /// The process-wide settings, read at start-up and written at exit by the programs.

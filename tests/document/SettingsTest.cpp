@@ -5,9 +5,10 @@
 
 namespace {
 const ScreenRect kDesktop{0, 0, 1920, 1080};
-const std::vector<std::string> kOrder = {
-    "MainWndTopX", "MainWndTopY", "MainWndBottomX", "MainWndBottomY", "ComMode", "COM",     "TAPIDevice",
-    "TAPIAddress", "Equipo",      "ConfWndTopX",    "ConfWndTopY",    "CmdShow", "STOPBITS"};
+const std::vector<std::string> kOrder = {"MainWndTopX", "MainWndTopY", "MainWndBottomX", "MainWndBottomY",
+                                         "ComMode",     "COM",         "TAPIDevice",     "TAPIAddress",
+                                         "Equipo",      "ConfWndTopX", "ConfWndTopY",    "CmdShow",
+                                         "STOPBITS",    "COMDevice",   "VerifySend"};
 } // namespace
 
 TEST(Settings, DefaultsWithoutStoredValues)
@@ -25,6 +26,8 @@ TEST(Settings, DefaultsWithoutStoredValues)
     EXPECT_EQ(settings.ConfWndTopX(), 43);
     EXPECT_EQ(settings.ConfWndTopY(), 22);
     EXPECT_EQ(settings.CmdShow(), 1);
+    EXPECT_EQ(settings.ComDevice(), "");
+    EXPECT_TRUE(settings.VerifyAfterSend());
 }
 
 TEST(Settings, ReadAndWriteInTheProgramsOrder)
