@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -303,6 +304,22 @@ TEST_F(SheetDialogTest, TheStopNamesPageShowsItsTable)
     ASSERT_NE(table, nullptr);
     EXPECT_GT(table->model()->rowCount(), 0);
     EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
+}
+
+TEST_F(SheetDialogTest, EveryPageFitsTheScreenWithTheButtonsOnIt)
+{
+    // The offscreen screen is smaller than the largest pages need: the page area scrolls instead of
+    // pushing the buttons off the screen.
+    auto sheet = MakeSheet(Edition::BAS, 12, 6);
+    m_doc->Job().General().StopCount().SetValue(40);
+    const QSize screen = sheet->screen()->availableGeometry().size();
+    for (int page = 0; page < SheetPageList::kPageCount; ++page) {
+        if (sheet->SelectPage(page)) {
+            const QSize needed = sheet->minimumSizeHint();
+            EXPECT_LE(needed.width(), screen.width()) << page;
+            EXPECT_LE(needed.height(), screen.height()) << page;
+        }
+    }
 }
 
 TEST_F(SheetDialogTest, ExpandedFlagsAndTheLastPageAreRememberedAndThePositionStored)

@@ -10,6 +10,7 @@
 #include "ui/UiText.h"
 #include "ui/sheet/lists/ColumnWidthText.h"
 #include "ui/sheet/lists/InPlaceEdit.h"
+#include "ui/sheet/lists/ListUnits.h"
 #include "ui/sheet/lists/SheetListView.h"
 #include "ui/sheet/lists/SheetTableModel.h"
 
@@ -210,6 +211,34 @@ TEST_F(SheetListWidthsTest, FewerNumbersSetOnlyTheirColumnsAndABadOneGivesZero)
     store.WriteText("Settings/ListViews", "LV_PARADAS1", "1 2 3 4 5 6 7 8 9 10 11");
     EXPECT_TRUE(view.LoadColumnWidths(store, "LV_PARADAS1"));
     EXPECT_EQ(view.ColumnWidths(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(SheetListWidthsTest, AWiderFontWidensTheColumnsAndKeepsTheStoredNumbers)
+{
+    QFont wide = view.font();
+    wide.setPixelSize(24);
+    view.setFont(wide);
+    view.SetColumnWidths(kDefaults);
+    // A two-digit row label fits its 20-unit column with the cell's margins.
+    EXPECT_GE(view.columnWidth(1), view.fontMetrics().horizontalAdvance(QStringLiteral("10")) + 6);
+    EXPECT_EQ(view.ColumnWidths(), kDefaults);
+    view.SaveColumnWidths(store, "LV_PARADAS1");
+    EXPECT_EQ(store.Values().at({"Settings/ListViews", "LV_PARADAS1"}), "29 20 20 40 40 40 37 37 37");
+}
+
+TEST(ListUnitsTest, ScaleFollowsTheDigitWidthAndNeverShrinks)
+{
+    EXPECT_DOUBLE_EQ(ListUnitScale(6), 1.0);
+    EXPECT_DOUBLE_EQ(ListUnitScale(4), 1.0);
+    EXPECT_DOUBLE_EQ(ListUnitScale(9), 1.5);
+    EXPECT_EQ(ListUnitsToPixels(20, 1.5), 30);
+    EXPECT_EQ(ListUnitsToPixels(0, 1.5), 0);
+    // Every width comes back to the number it was set from.
+    for (const double scale : {1.0, 1.17, 1.5, 2.34}) {
+        for (int units = 0; units <= 400; ++units) {
+            ASSERT_EQ(PixelsToListUnits(ListUnitsToPixels(units, scale), scale), units) << scale;
+        }
+    }
 }
 
 // ---- The in-place edit box and the keys of the list ----

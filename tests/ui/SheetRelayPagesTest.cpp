@@ -87,7 +87,7 @@ TEST_F(SheetRelayPagesTest, CoordinatorTableShowsItsColumnsAndRecomputesTheDescr
     for (int column = 0; column < 5; ++column) {
         EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(), headers[column]);
         if (column < 4) {
-            EXPECT_EQ(page.List()->columnWidth(column), widths[column]) << column;
+            EXPECT_EQ(page.List()->ColumnWidths()[column], widths[column]) << column;
         }
     }
     EXPECT_EQ(Cell(model, 0, 0), "01");
@@ -174,9 +174,9 @@ TEST_F(SheetRelayPagesTest, CarListsHaveTheirColumnsAndFollowTheirOptions)
                         OutputsGroup::kAuxTerminalCount, OutputsGroup::kUnitRelayCount};
     for (int list = 0; list < CPageCntSalidas::kListCount; ++list) {
         EXPECT_EQ(page.Model(list)->rowCount(), rows[list]) << list;
-        EXPECT_EQ(page.ListView(list)->columnWidth(0), 40);
-        EXPECT_EQ(page.ListView(list)->columnWidth(1), 50);
-        EXPECT_EQ(page.ListView(list)->columnWidth(2), 45);
+        EXPECT_EQ(page.ListView(list)->ColumnWidths()[0], 40);
+        EXPECT_EQ(page.ListView(list)->ColumnWidths()[1], 50);
+        EXPECT_EQ(page.ListView(list)->ColumnWidths()[2], 45);
     }
     EXPECT_EQ(page.Model(CPageCntSalidas::kBase)->headerData(0, Qt::Horizontal).toString(), "Relé");
     EXPECT_EQ(page.Model(CPageCntSalidas::kAux)->headerData(0, Qt::Horizontal).toString(), "Borne");
@@ -209,13 +209,13 @@ TEST_F(SheetRelayPagesTest, FunctionDialogListsTheDefinitionsFunctionsAndCountsT
     EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Descripción");
     EXPECT_EQ(Cell(model, 1, 0), "001");
     EXPECT_EQ(Cell(model, 1, 1), "SUB");
-    EXPECT_EQ(dialog.List()->columnWidth(0), 30);
-    EXPECT_EQ(dialog.List()->columnWidth(1), 50);
+    EXPECT_EQ(dialog.List()->ColumnWidths()[0], 30);
+    EXPECT_EQ(dialog.List()->ColumnWidths()[1], 50);
     EXPECT_EQ(dialog.ChosenCode(), 2);
     RelayFunctionDialog unlisted(*m_definition, 1, 200);
     EXPECT_EQ(unlisted.ChosenCode(), -1);
 
-    dialog.List()->setColumnWidth(2, 180);
+    dialog.List()->SetColumnWidths({30, 50, 180});
     dialog.reject();
     EXPECT_EQ(QSettingsStore().ReadText(SheetListView::kWidthsSection, "LV_FUNC_RELES").value_or(""),
               "30 50 180");
@@ -297,7 +297,7 @@ TEST_F(SheetRelayPagesTest, ColumnWidthsAreStoredWhenThePageSavesAndReadWhenItOp
     {
         CPageCntSalidas page(Context(kCar));
         page.LoadData();
-        page.ListView(CPageCntSalidas::kAux)->setColumnWidth(3, 99);
+        page.ListView(CPageCntSalidas::kAux)->SetColumnWidths({40, 50, 45, 99});
         ASSERT_TRUE(page.SaveData());
     }
     QSettingsStore store;
@@ -307,8 +307,8 @@ TEST_F(SheetRelayPagesTest, ColumnWidthsAreStoredWhenThePageSavesAndReadWhenItOp
     EXPECT_EQ(stored("LV_BASE"), "40 50 45 150");
     EXPECT_EQ(stored("LV_AUX"), "40 50 45 99");
     CPageCntSalidas again(Context(kCar));
-    EXPECT_EQ(again.ListView(CPageCntSalidas::kAux)->columnWidth(3), 99);
-    EXPECT_EQ(again.ListView(CPageCntSalidas::kBase)->columnWidth(3), 150);
+    EXPECT_EQ(again.ListView(CPageCntSalidas::kAux)->ColumnWidths()[3], 99);
+    EXPECT_EQ(again.ListView(CPageCntSalidas::kBase)->ColumnWidths()[3], 150);
 
     CPageCooSalidas coordinator(Context(0));
     coordinator.LoadData();

@@ -80,7 +80,7 @@ TEST_F(SheetStopPagesTest, TablesHaveTheirColumnsWidthsAndRowLabels)
     ASSERT_EQ(view->model()->columnCount(), 9);
     const int widths[] = {29, 20, 20, 40, 40, 40, 37, 37, 37};
     for (int column = 0; column < 9; ++column) {
-        EXPECT_EQ(view->columnWidth(column), widths[column]) << column;
+        EXPECT_EQ(car->View()->ColumnWidths()[column], widths[column]) << column;
     }
     EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(),
               QStringLiteral("Acceso por puerta primaria"));
@@ -92,9 +92,7 @@ TEST_F(SheetStopPagesTest, TablesHaveTheirColumnsWidthsAndRowLabels)
     ASSERT_NE(calls, nullptr);
     ASSERT_EQ(calls->model()->columnCount(), 3);
     EXPECT_EQ(calls->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Descendente"));
-    for (int column = 0; column < 3; ++column) {
-        EXPECT_EQ(calls->columnWidth(column), 100);
-    }
+    EXPECT_EQ(coordinator->View()->ColumnWidths(), (std::vector<int>{100, 100, 100}));
     // The bottom stop has no down call: its cell shows the flag of the working copy.
     EXPECT_EQ(calls->model()->index(0, 2).data(Qt::CheckStateRole).toInt(),
               StopFlagTable::Coordinator(*m_job).Flag(0, 1) ? Qt::Checked : Qt::Unchecked);
@@ -106,7 +104,7 @@ TEST_F(SheetStopPagesTest, StoredWidthsAreReadWhenTheListIsCreatedAndWrittenWhen
     store.WriteText(SheetListView::kWidthsSection, "LV_PARADAS2", "60 x");
     auto page = Open<CPageCooParadas>(0);
     EXPECT_EQ(page->View()->ColumnWidths(), (std::vector<int>{60, 0, 100}));
-    page->View()->setColumnWidth(2, 75);
+    page->View()->SetColumnWidths({60, 0, 75});
     ASSERT_TRUE(page->SaveData());
     EXPECT_EQ(QSettingsStore().ReadText(SheetListView::kWidthsSection, "LV_PARADAS2"), "60 0 75");
 
@@ -276,7 +274,7 @@ TEST_F(SheetStopPagesTest, StopNamesAreEditedInPlaceWithinTheirLength)
     QAbstractItemModel* model = view->model();
     ASSERT_EQ(model->rowCount(), 7);
     EXPECT_EQ(model->index(6, 0).data().toString(), QStringLiteral("7"));
-    EXPECT_EQ(view->columnWidth(0), 100);
+    EXPECT_EQ(page->View()->ColumnWidths()[0], 100);
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
     EXPECT_FALSE(model->flags(model->index(2, 0)) & Qt::ItemIsEditable);
 

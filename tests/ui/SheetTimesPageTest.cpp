@@ -97,7 +97,7 @@ TEST_F(SheetTimesPageTest, ColumnsRowsAndDescription)
     const int widths[] = {41, 150, 40, 70};
     for (int column = 0; column < 4; ++column) {
         EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), QString::fromUtf8(headers[column]));
-        EXPECT_EQ(m_page->List()->horizontalHeader()->sectionSize(column), widths[column]) << column;
+        EXPECT_EQ(m_page->List()->ColumnWidths()[column], widths[column]) << column;
     }
     const int row = 1;
     EXPECT_EQ(model.index(row, 0).data().toString(),
@@ -193,7 +193,7 @@ TEST_F(SheetTimesPageTest, F2OpensTheEditorOnTheCurrentValue)
 
 TEST_F(SheetTimesPageTest, SavingThePageKeepsTheColumnWidths)
 {
-    m_page->List()->horizontalHeader()->resizeSection(1, 99);
+    m_page->List()->SetColumnWidths({41, 99, 40, 70});
     ASSERT_TRUE(m_page->SaveData());
     CPageCntTiempos again(SheetContext{*m_job, Edition::BAS, *m_definition, kCar, {}});
     again.LoadData();

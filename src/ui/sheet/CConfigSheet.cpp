@@ -18,6 +18,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -122,10 +124,14 @@ void CConfigSheet::BuildWindow()
     m_area->setMinimumSize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 24);
     auto* areaLayout = new QVBoxLayout(m_area);
     areaLayout->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(m_area);
 
     auto* right = new QVBoxLayout;
     right->addWidget(m_caption);
-    right->addWidget(m_area, 1);
+    right->addWidget(m_scroll, 1);
     auto* body = new QHBoxLayout;
     body->addWidget(m_tree);
     body->addLayout(right, 1);
@@ -264,11 +270,29 @@ void CConfigSheet::ShowPage(int page)
     m_area->layout()->addWidget(m_page.get());
     // The area's minimum is a floor that grows to the largest page shown, never cutting a page's controls.
     m_area->setMinimumSize(m_area->minimumSize().expandedTo(m_page->minimumSizeHint()));
+    FitPageArea();
     m_page->LoadData();
     m_page->show();
     ChainPageFocus();
     m_caption->SetText(ToQString(Pages().Caption(page)));
     Remember();
+}
+
+void CConfigSheet::FitPageArea()
+{
+    // What the dialog needs around the page area: the tree, the caption, the buttons, the margins and
+    // the window frame. On a small screen (or a large scale factor) the area gets what is left and
+    // scrolls, so the buttons stay on the screen.
+    const QScreen* where = screen();
+    if (!where) {
+        m_scroll->setMinimumSize(m_area->minimumSize());
+        return;
+    }
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 48;
+    const QSize around(m_tree->minimumWidth() + margin,
+                       m_caption->sizeHint().height() + m_ok->sizeHint().height() + 2 * margin);
+    const QSize room = where->availableGeometry().size() - around;
+    m_scroll->setMinimumSize(m_area->minimumSize().boundedTo(room));
 }
 
 void CConfigSheet::ChainPageFocus()

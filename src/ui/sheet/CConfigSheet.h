@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class QScrollArea;
+
 class CSheetPage;
 class JobConfig;
 class JobDocument;
@@ -95,6 +97,8 @@ private:
     void LoadStates();
     /// Stores the current page for the session; false (the focus on the failing control) when it fails.
     bool SaveCurrentPage();
+    /// The scroll area as large as the page area needs, as far as the screen has room for the dialog.
+    void FitPageArea();
 
     SheetSession m_session;
     Edition m_edition;
@@ -103,7 +107,9 @@ private:
 
     QTreeWidget* m_tree = nullptr;
     SheetCaptionBar* m_caption = nullptr;
+    /// The page area, inside a scroll area that shows it whole where the screen has the room.
     QWidget* m_area = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_apply = nullptr;

@@ -7,15 +7,16 @@
 #include "ui/sheet/lists/SheetListView.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
 constexpr const char* kListName = "LV_TIEMPOS";
 // The columns' default widths, in column order.
-constexpr int kDefaultWidths[] = {41, 150, 40, 70};
+const std::vector<int> kDefaultWidths = {41, 150, 40, 70};
 
 } // namespace
 
@@ -48,9 +49,7 @@ void CPageCntTiempos::LoadData()
     m_list->SetTableModel(model);
     delete m_model;
     m_model = model;
-    for (int column = 0; column < TimesTableModel::ColumnCount; ++column) {
-        m_list->horizontalHeader()->resizeSection(column, kDefaultWidths[column]);
-    }
+    m_list->SetColumnWidths(kDefaultWidths);
     m_list->LoadColumnWidths(kListName);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &CPageCntTiempos::ShowDescription);

@@ -6,6 +6,7 @@
 #include "ui/sheet/lists/ColumnWidthText.h"
 #include "ui/sheet/lists/InPlaceEdit.h"
 #include "ui/sheet/lists/InPlaceEditDelegate.h"
+#include "ui/sheet/lists/ListUnits.h"
 #include "ui/sheet/lists/SheetTableModel.h"
 
 #include <QHeaderView>
@@ -102,7 +103,7 @@ std::vector<int> SheetListView::ColumnWidths() const
     std::vector<int> widths;
     const int count = model() ? model()->columnCount() : 0;
     for (int column = 0; column < count; ++column) {
-        widths.push_back(columnWidth(column));
+        widths.push_back(PixelsToListUnits(columnWidth(column), UnitScale()));
     }
     return widths;
 }
@@ -111,8 +112,13 @@ void SheetListView::SetColumnWidths(const std::vector<int>& widths)
 {
     const int count = model() ? model()->columnCount() : 0;
     for (int column = 0; column < count && column < static_cast<int>(widths.size()); ++column) {
-        setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+        setColumnWidth(column, ListUnitsToPixels(widths[static_cast<std::size_t>(column)], UnitScale()));
     }
+}
+
+double SheetListView::UnitScale() const
+{
+    return ListUnitScale(fontMetrics().horizontalAdvance(QLatin1Char('0')));
 }
 
 bool SheetListView::LoadColumnWidths(SettingsStore& store, const std::string& listName)

@@ -38,8 +38,10 @@ public:
     /// Selects exactly the given rows and makes the first of them current.
     void SelectRows(const std::vector<int>& rows);
 
+    /// The columns' widths in list units (ListUnits.h), which are what the lists store.
     std::vector<int> ColumnWidths() const;
-    /// Sets the widths of columns 0, 1, ... in turn; numbers past the last column are ignored.
+    /// Sets the widths of columns 0, 1, ... in turn, in list units; numbers past the last column are
+    /// ignored.
     void SetColumnWidths(const std::vector<int>& widths);
 
     /// Reads the list's stored widths and sets the columns they name. False, with the widths left as
@@ -68,6 +70,8 @@ protected:
 
 private:
     void MoveEditor(const QModelIndex& from, int rows);
+    /// Pixels per list unit in the list's font.
+    double UnitScale() const;
 
     Edition m_edition;
     SheetTableModel* m_model = nullptr;
