@@ -24,7 +24,9 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -128,6 +130,7 @@ void CConfigSheet::BuildWindow()
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_area);
+    m_area->installEventFilter(this);
 
     auto* right = new QVBoxLayout;
     right->addWidget(m_caption);
@@ -270,9 +273,9 @@ void CConfigSheet::ShowPage(int page)
     m_area->layout()->addWidget(m_page.get());
     // The area's minimum is a floor that grows to the largest page shown, never cutting a page's controls.
     m_area->setMinimumSize(m_area->minimumSize().expandedTo(m_page->minimumSizeHint()));
-    FitPageArea();
     m_page->LoadData();
     m_page->show();
+    FitPageArea();
     ChainPageFocus();
     m_caption->SetText(ToQString(Pages().Caption(page)));
     Remember();
@@ -283,16 +286,30 @@ void CConfigSheet::FitPageArea()
     // What the dialog needs around the page area: the tree, the caption, the buttons, the margins and
     // the window frame. On a small screen (or a large scale factor) the area gets what is left and
     // scrolls, so the buttons stay on the screen.
+    // What the area needs as its layout now says, its loaded page included.
+    QSize needed = m_area->minimumSize().expandedTo(m_area->minimumSizeHint());
+    // A page with word-wrapped texts is taller at that width than its minimum says.
+    if (m_area->hasHeightForWidth()) {
+        needed.setHeight(std::max(needed.height(), m_area->heightForWidth(needed.width())));
+    }
     const QScreen* where = screen();
     if (!where) {
-        m_scroll->setMinimumSize(m_area->minimumSize());
+        m_scroll->setMinimumSize(needed);
         return;
     }
     const int margin = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 48;
     const QSize around(m_tree->minimumWidth() + margin,
                        m_caption->sizeHint().height() + m_ok->sizeHint().height() + 2 * margin);
     const QSize room = where->availableGeometry().size() - around;
-    m_scroll->setMinimumSize(m_area->minimumSize().boundedTo(room));
+    m_scroll->setMinimumSize(needed.boundedTo(room));
+}
+
+bool CConfigSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_area && event->type() == QEvent::LayoutRequest && m_ok) {
+        FitPageArea();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CConfigSheet::ChainPageFocus()

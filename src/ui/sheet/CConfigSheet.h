@@ -79,6 +79,8 @@ signals:
     void EquipmentChanged(bool withCoordinator, int carCount);
 
 protected:
+    /// Follows the page area's layout: a page that grows while it is shown gets the room it needs.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
