@@ -1,20 +1,18 @@
 #include "ui/QtCommandHost.h"
 
 #include "ui/UiText.h"
+#include "ui/comm/AccessCodeDialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kAccessCodeLabel = 1038; // "Código de Acceso"
-constexpr int kMaxAccessCode = 9999;
-} // namespace
+#include <algorithm>
 
 QtCommandHost::~QtCommandHost() = default;
 
@@ -54,18 +52,19 @@ bool QtCommandHost::AskYesNo(const std::string& text, const std::string& caption
 
 std::optional<int> QtCommandHost::AskAccessCode()
 {
-    QInputDialog input(BoxParent());
-    input.setWindowTitle(QStringLiteral("Ingrese código de acceso"));
-    input.setLabelText(TableText(kAccessCodeLabel));
-    input.setInputMode(QInputDialog::IntInput);
-    input.setIntRange(0, kMaxAccessCode);
-    input.setIntValue(0);
-    input.setOkButtonText(QStringLiteral("Aceptar"));
-    input.setCancelButtonText(QStringLiteral("Cancelar"));
-    if (input.exec() != QDialog::Accepted) {
+    AccessCodeDialog dialog(BoxParent());
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return input.intValue();
+    return dialog.Code();
+}
+
+void QtCommandHost::ShowProgressCount(int done, int total)
+{
+    if (m_bar) {
+        m_bar->setRange(0, std::max(total, 1));
+        m_bar->setValue(std::clamp(done, 0, std::max(total, 1)));
+    }
 }
 
 int QtCommandHost::RunModal(CommandRun& command)
@@ -75,10 +74,15 @@ int QtCommandHost::RunModal(CommandRun& command)
     dialog.setWindowFlag(Qt::WindowCloseButtonHint, false);
     auto* text = new QLabel(&dialog);
     text->setMinimumWidth(320);
+    auto* bar = new QProgressBar(&dialog);
+    bar->setRange(0, 1);
+    bar->setValue(0);
+    bar->setTextVisible(false);
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* cancel = buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(text);
+    layout->addWidget(bar);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -87,6 +91,7 @@ int QtCommandHost::RunModal(CommandRun& command)
 
     m_dialog = &dialog;
     m_text = text;
+    m_bar = bar;
     m_endRequested = false;
     QTimer::singleShot(0, &dialog, [this, &command] { command.Begin(); });
 
@@ -118,6 +123,7 @@ int QtCommandHost::RunModal(CommandRun& command)
         result = m_endResult;
     }
     m_text = nullptr;
+    m_bar = nullptr;
     m_dialog = nullptr;
     return result;
 }
