@@ -2,6 +2,7 @@
 
 #include "ui/UiText.h"
 #include "ui/ValueDialogLayout.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QLineEdit>
 
@@ -17,6 +18,7 @@ AccessCodeDialog::AccessCodeDialog(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Ingrese código de acceso"));
     LayOutValueDialog(*this, TableText(kCodeLabel), m_edit);
+    FitTitle(*this);
 }
 
 void AccessCodeDialog::accept()

@@ -3,6 +3,7 @@
 #include "sheet/BindingChecks.h"
 #include "ui/UiText.h"
 #include "ui/ValueDialogLayout.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -53,6 +54,7 @@ ChangeAccessCodeDialog::ChangeAccessCodeDialog(QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitTitle(*this);
     m_codeEdit->setFocus();
     m_codeEdit->selectAll();
 }

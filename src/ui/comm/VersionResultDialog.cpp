@@ -2,6 +2,7 @@
 
 #include "ui/Icons.h"
 #include "ui/UiText.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -73,6 +74,7 @@ VersionResultDialog::VersionResultDialog(const VersionInfo& info, QWidget* paren
     layout->addLayout(body);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitTitle(*this);
 }
 
 void VersionResultDialog::DrawIcon()
