@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,6 +12,34 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+/// The progress dialog: its reject (the "Cancelar" button, Escape, the close button) asks the running
+/// command to end instead of closing the dialog; once the command has ended it closes as any dialog.
+class CancellingDialog : public QDialog
+{
+public:
+    /// `cancel` asks the command to end; it returns false when the command has ended already.
+    CancellingDialog(QWidget* parent, std::function<bool()> cancel)
+        : QDialog(parent), m_cancel(std::move(cancel))
+    {
+    }
+
+    void reject() override
+    {
+        if (!m_cancel()) {
+            QDialog::reject();
+        }
+    }
+
+private:
+    std::function<bool()> m_cancel;
+};
+
+} // namespace
 
 QtCommandHost::~QtCommandHost() = default;
 
@@ -69,7 +96,12 @@ void QtCommandHost::ShowProgressCount(int done, int total)
 
 int QtCommandHost::RunModal(CommandRun& command)
 {
-    QDialog dialog(m_parent);
+    CancellingDialog dialog(m_parent, [this, &command] {
+        if (!m_endRequested) {
+            command.Cancel();
+        }
+        return !m_endRequested;
+    });
     dialog.setWindowTitle(QStringLiteral("Comunicándose con el equipo"));
     dialog.setWindowFlag(Qt::WindowCloseButtonHint, false);
     auto* text = new QLabel(&dialog);
@@ -86,34 +118,15 @@ int QtCommandHost::RunModal(CommandRun& command)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // "Cancelar" (and Escape) only ask the command to end; the command closes the dialog itself.
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, [&command] { command.Cancel(); });
+    // "Cancelar", Escape and the window's close button all only ask the command to end; the command
+    // closes the dialog itself, at once.
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
     m_dialog = &dialog;
     m_text = text;
     m_bar = bar;
     m_endRequested = false;
     QTimer::singleShot(0, &dialog, [this, &command] { command.Begin(); });
-
-    // The dialog's own reject (Escape) is turned into a cancel request as well.
-    class Filter : public QObject
-    {
-    public:
-        explicit Filter(CommandRun& run) : m_run(run) {}
-        bool eventFilter(QObject* /*watched*/, QEvent* event) override
-        {
-            if (event->type() == QEvent::KeyPress &&
-                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                m_run.Cancel();
-                return true;
-            }
-            return false;
-        }
-
-    private:
-        CommandRun& m_run;
-    } filter(command);
-    dialog.installEventFilter(&filter);
 
     int result = 0;
     if (!m_endRequested) {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <vector>
 
@@ -175,51 +176,64 @@ public:
 
 TEST(QtCommandHostTest, CancelEndsTheCommandAtOnce)
 {
-    QtEventQueue queue;
-    QtCommandHost host;
-    CComunicaciones comm(queue, host);
-    auto* device = new DeafDevice;
-    comm.AsignarPuerto(std::make_unique<CommCableLoopback>(queue, std::unique_ptr<DeviceEndpoint>(device)));
-    comm.Access().Enter(SimulatedController::kFactoryAccessCode);
+    enum class Way
+    {
+        Button,
+        Escape,
+        CloseButton
+    };
+    for (Way way : {Way::Button, Way::Escape, Way::CloseButton}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        QtEventQueue queue;
+        QtCommandHost host;
+        CComunicaciones comm(queue, host);
+        auto* device = new DeafDevice;
+        comm.AsignarPuerto(
+            std::make_unique<CommCableLoopback>(queue, std::unique_ptr<DeviceEndpoint>(device)));
+        comm.Access().Enter(SimulatedController::kFactoryAccessCode);
 
-    QElapsedTimer clock;
-    qint64 cancelledAfter = -1;
-    qint64 endedAfter = -1;
-    QString barState;
-    ModalDriver driver;
-    driver
-        .Then([&](QDialog* progress) {
-            // Pressed while the version request waits for its reply.
-            QPushButton* cancel = nullptr;
-            for (QPushButton* button : progress->findChildren<QPushButton*>()) {
-                if (button->text() == QStringLiteral("Cancelar")) {
-                    cancel = button;
+        QElapsedTimer clock;
+        qint64 endedAfter = -1;
+        QString barState;
+        ModalDriver driver;
+        driver
+            .Then([&](QDialog* progress) {
+                // While the version request waits for its reply.
+                QProgressBar* bar = host.ProgressBar();
+                ASSERT_NE(bar, nullptr);
+                barState = QStringLiteral("%1/%2").arg(bar->value()).arg(bar->maximum());
+                clock.start();
+                if (way == Way::Button) {
+                    QPushButton* cancel = nullptr;
+                    for (QPushButton* button : progress->findChildren<QPushButton*>()) {
+                        if (button->text() == QStringLiteral("Cancelar")) {
+                            cancel = button;
+                        }
+                    }
+                    ASSERT_NE(cancel, nullptr);
+                    cancel->click();
+                } else if (way == Way::Escape) {
+                    QTest::keyClick(progress, Qt::Key_Escape);
+                } else {
+                    progress->close();
                 }
-            }
-            ASSERT_NE(cancel, nullptr);
-            QProgressBar* bar = host.ProgressBar();
-            ASSERT_NE(bar, nullptr);
-            barState = QStringLiteral("%1/%2").arg(bar->value()).arg(bar->maximum());
-            clock.start();
-            cancel->click();
-            cancelledAfter = clock.elapsed();
-        })
-        .Then([&](QDialog* box) {
-            endedAfter = clock.elapsed();
-            box->accept();
-        });
-    VersionInfo info;
-    EXPECT_FALSE(comm.PedirInfo(info));
-    EXPECT_EQ(comm.LastResult(), CommandResult::Cancelled);
-    ASSERT_EQ(driver.Seen(), 2);
-    EXPECT_EQ(driver.Texts()[1], QStringLiteral("Comando cancelado por el usuario."));
-    EXPECT_EQ(device->sends, 1);
-    EXPECT_EQ(barState, QStringLiteral("0/1"));
-    // Far inside the 4 s of the reply timer: the click itself ends the command.
-    EXPECT_GE(endedAfter, 0);
-    EXPECT_LT(endedAfter, 1000);
-    EXPECT_GE(cancelledAfter, endedAfter);
-    EXPECT_FALSE(comm.IsRunning());
+            })
+            .Then([&](QDialog* box) {
+                endedAfter = clock.elapsed();
+                box->accept();
+            });
+        VersionInfo info;
+        EXPECT_FALSE(comm.PedirInfo(info));
+        EXPECT_EQ(comm.LastResult(), CommandResult::Cancelled);
+        ASSERT_EQ(driver.Seen(), 2);
+        EXPECT_EQ(driver.Texts()[1], QStringLiteral("Comando cancelado por el usuario."));
+        EXPECT_EQ(device->sends, 1);
+        EXPECT_EQ(barState, QStringLiteral("0/1"));
+        // Far inside the 4 s of the reply timer: the user's request itself ends the command.
+        EXPECT_GE(endedAfter, 0);
+        EXPECT_LT(endedAfter, 1000);
+        EXPECT_FALSE(comm.IsRunning());
+    }
 }
 
 } // namespace
