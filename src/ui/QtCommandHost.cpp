@@ -22,7 +22,7 @@ namespace {
 class CancellingDialog : public QDialog
 {
 public:
-    /// `cancel` asks the command to end; it returns false when the command has ended already.
+    /// `cancel` asks the command to end and tells whether it still runs: while it does, the dialog stays.
     CancellingDialog(QWidget* parent, std::function<bool()> cancel)
         : QDialog(parent), m_cancel(std::move(cancel))
     {

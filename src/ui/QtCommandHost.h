@@ -14,7 +14,7 @@ class QWidget;
 /// The desktop's CommandHost: the modal progress dialog "Comunicándose con el equipo" (a text line, a bar
 /// of the exchanges done and "Cancelar") in which a device command runs, its message boxes and questions,
 /// the access-code prompt ("Ingrese código de acceso"), and the status bar's transmit and receive
-/// indicators. "Cancelar" (or Escape) ends the command at once.
+/// indicators. "Cancelar", Escape and the close button end the command at once.
 class QtCommandHost : public CommandHost
 {
 public:
