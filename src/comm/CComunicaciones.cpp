@@ -211,6 +211,8 @@ CommandResult CComunicaciones::Ejecutar(int kind)
 
     m_running = true;
     m_result = CommandResult::Ok;
+    m_answered = 0;
+    m_resends = 0;
     m_host.RunModal(*this);
     if (m_running) {
         // The host left its loop without the command ending it (its window was closed): a cancel, but
@@ -263,7 +265,10 @@ void CComunicaciones::Begin()
     if (!m_running) {
         return;
     }
-    Guarded([this] { Paso(); });
+    Guarded([this] {
+        ShowProgressCount();
+        Paso();
+    });
 }
 
 void CComunicaciones::Cancel()
@@ -291,7 +296,11 @@ void CComunicaciones::OnTimeout()
             }
         }
         if (resend) {
+            ++m_resends;
             Paso();
+            if (m_running) {
+                ShowProgressCount();
+            }
         } else {
             Terminar(CommandResult::Timeout);
         }
@@ -323,6 +332,10 @@ void CComunicaciones::OnPacket(std::vector<uint8_t> payload)
             // The step ignored the reply and waits for its timer. A time-out then runs the step before
             // it again, which must find the reply it consumed the first time, not this one.
             m_reply = std::move(previous);
+        } else if (m_running) {
+            // The reply was taken and the next request has gone.
+            ++m_answered;
+            ShowProgressCount();
         }
     });
 }
@@ -393,6 +406,11 @@ void CComunicaciones::Terminar(CommandResult result)
         ClearReplyPending();
     }
     m_result = result;
+    if (result == CommandResult::Ok) {
+        // The last reply was the last request's: every request of the command has been answered.
+        m_answered = std::max(RequestsOf(m_kind), m_answered);
+        ShowProgressCount();
+    }
     TV_Log(kLogLog, "CComunicaciones::Terminar - command %d, step %d, result %d", m_kind, m_step,
            static_cast<int>(result));
     const std::string message = CommandResultMessage(result, m_kind, m_step);
@@ -434,6 +452,29 @@ void CComunicaciones::ShowProgress(int textId)
 void CComunicaciones::ShowProgress(const std::string& text)
 {
     m_host.ShowProgress(text);
+}
+
+void CComunicaciones::ShowProgressCount()
+{
+    m_host.ShowProgressCount(m_answered + m_resends, std::max(RequestsOf(m_kind), 1) + m_resends);
+}
+
+int CComunicaciones::RequestsOf(int kind)
+{
+    switch (static_cast<Kind>(kind)) {
+    case Kind::Info:
+    case Kind::ClearConfiguration:
+        return 1;
+    case Kind::ChangeCode:
+    case Kind::ClearEvents:
+    case Kind::ClearTimes:
+        return 2; // the version request and the command's own
+    case Kind::SendConfiguration:
+    case Kind::ReceiveConfiguration:
+    case Kind::Records:
+        return 3; // the version request and two more
+    }
+    return 0;
 }
 
 void CComunicaciones::StartTimer()

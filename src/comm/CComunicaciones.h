@@ -107,6 +107,12 @@ public:
     /// Whether a command is running (between the start of its modal run and its end).
     bool IsRunning() const { return m_running; }
     int Step() const { return m_step; }
+    /// The requests the command of `kind` sends when every one is answered at once (0 for a number
+    /// outside the table).
+    static int RequestsOf(int kind);
+    /// Of the running or last command: the requests answered and the resends made after time-outs.
+    int Answered() const { return m_answered; }
+    int Resends() const { return m_resends; }
 
     // CommandRun: called by the host.
     void Begin() override;
@@ -182,6 +188,8 @@ private:
     void Fail(std::exception_ptr error);
     void ShowProgress(int textId);
     void ShowProgress(const std::string& text);
+    /// Tells the host the answered requests and resends against the command's total.
+    void ShowProgressCount();
 
     void StartTimer();
     void StopTimer();
@@ -198,6 +206,8 @@ private:
     bool m_running = false;
     CommandResult m_result = CommandResult::Ok;
     std::exception_ptr m_error;
+    int m_answered = 0;
+    int m_resends = 0;
 
     // Its arguments.
     VersionInfo* m_infoOut = nullptr;

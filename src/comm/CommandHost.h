@@ -46,6 +46,11 @@ public:
 
     /// Shows `text` in the progress dialog's text line (control 1065).
     virtual void ShowProgress(const std::string& text) = 0;
+    /// How far the running command has come: `done` of `total` exchanges. An exchange is a request the
+    /// controller answered or a resend after a time-out; each resend adds one to the total too, so the
+    /// count only grows and reaches the total when the command ends well. Reported when the run starts
+    /// (0 of the command's requests), after each answered request and after each resend.
+    virtual void ShowProgressCount(int /*done*/, int /*total*/) {}
     /// A message box with one OK button over the progress dialog, or without a parent when no run is on
     /// ("El puerto no ha sido abierto."). An empty caption means the program's own title.
     virtual void ShowMessage(const std::string& text, MessageKind kind, const std::string& caption) = 0;

@@ -11,6 +11,8 @@
 #include "ui/CVtxDoc.h"
 #include "ui/CommandIds.h"
 #include "ui/UiText.h"
+#include "ui/comm/ChangeAccessCodeDialog.h"
+#include "ui/comm/VersionResultDialog.h"
 
 #include <QWidget>
 
@@ -247,14 +249,30 @@ void CommController::OnSendConfiguration(int /*id*/)
 
 void CommController::OnReceiveVersion(int /*id*/)
 {
-    // HOOK(communication dialogs): the version request and "Resultado de la comunicación".
-    ShowNotAvailable(m_window);
+    if (!m_comm) {
+        return;
+    }
+    VersionInfo info;
+    bool received = false;
+    RunCommand([this, &info, &received] { received = m_comm->PedirInfo(info); });
+    // A failed request has shown its message already.
+    if (received) {
+        VersionResultDialog result(info, m_window);
+        result.exec();
+    }
 }
 
 void CommController::OnChangeAccessCode(int /*id*/)
 {
-    // HOOK(communication dialogs): "Cambio de código de acceso", then the change command.
-    ShowNotAvailable(m_window);
+    if (!m_comm) {
+        return;
+    }
+    ChangeAccessCodeDialog dialog(m_window);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const int code = dialog.NewCode();
+    RunCommand([this, code] { m_comm->CambiarCodigo(code); });
 }
 
 void CommController::OnRecords(int /*id*/)

@@ -1,19 +1,44 @@
 #include "ui/QtCommandHost.h"
 
 #include "ui/UiText.h"
+#include "ui/comm/AccessCodeDialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 namespace {
-constexpr int kAccessCodeLabel = 1038; // "Código de Acceso"
-constexpr int kMaxAccessCode = 9999;
+
+/// The progress dialog: its reject (the "Cancelar" button, Escape, the close button) asks the running
+/// command to end instead of closing the dialog; once the command has ended it closes as any dialog.
+class CancellingDialog : public QDialog
+{
+public:
+    /// `cancel` asks the command to end and tells whether it still runs: while it does, the dialog stays.
+    CancellingDialog(QWidget* parent, std::function<bool()> cancel)
+        : QDialog(parent), m_cancel(std::move(cancel))
+    {
+    }
+
+    void reject() override
+    {
+        if (!m_cancel()) {
+            QDialog::reject();
+        }
+    }
+
+private:
+    std::function<bool()> m_cancel;
+};
+
 } // namespace
 
 QtCommandHost::~QtCommandHost() = default;
@@ -54,61 +79,54 @@ bool QtCommandHost::AskYesNo(const std::string& text, const std::string& caption
 
 std::optional<int> QtCommandHost::AskAccessCode()
 {
-    QInputDialog input(BoxParent());
-    input.setWindowTitle(QStringLiteral("Ingrese código de acceso"));
-    input.setLabelText(TableText(kAccessCodeLabel));
-    input.setInputMode(QInputDialog::IntInput);
-    input.setIntRange(0, kMaxAccessCode);
-    input.setIntValue(0);
-    input.setOkButtonText(QStringLiteral("Aceptar"));
-    input.setCancelButtonText(QStringLiteral("Cancelar"));
-    if (input.exec() != QDialog::Accepted) {
+    AccessCodeDialog dialog(BoxParent());
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return input.intValue();
+    return dialog.Code();
+}
+
+void QtCommandHost::ShowProgressCount(int done, int total)
+{
+    if (m_bar) {
+        m_bar->setRange(0, std::max(total, 1));
+        m_bar->setValue(std::clamp(done, 0, std::max(total, 1)));
+    }
 }
 
 int QtCommandHost::RunModal(CommandRun& command)
 {
-    QDialog dialog(m_parent);
+    CancellingDialog dialog(m_parent, [this, &command] {
+        if (!m_endRequested) {
+            command.Cancel();
+        }
+        return !m_endRequested;
+    });
     dialog.setWindowTitle(QStringLiteral("Comunicándose con el equipo"));
     dialog.setWindowFlag(Qt::WindowCloseButtonHint, false);
     auto* text = new QLabel(&dialog);
     text->setMinimumWidth(320);
+    auto* bar = new QProgressBar(&dialog);
+    bar->setRange(0, 1);
+    bar->setValue(0);
+    bar->setTextVisible(false);
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* cancel = buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(text);
+    layout->addWidget(bar);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // "Cancelar" (and Escape) only ask the command to end; the command closes the dialog itself.
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, [&command] { command.Cancel(); });
+    // "Cancelar", Escape and the window's close button all only ask the command to end; the command
+    // closes the dialog itself, at once.
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
     m_dialog = &dialog;
     m_text = text;
+    m_bar = bar;
     m_endRequested = false;
     QTimer::singleShot(0, &dialog, [this, &command] { command.Begin(); });
-
-    // The dialog's own reject (Escape) is turned into a cancel request as well.
-    class Filter : public QObject
-    {
-    public:
-        explicit Filter(CommandRun& run) : m_run(run) {}
-        bool eventFilter(QObject* /*watched*/, QEvent* event) override
-        {
-            if (event->type() == QEvent::KeyPress &&
-                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                m_run.Cancel();
-                return true;
-            }
-            return false;
-        }
-
-    private:
-        CommandRun& m_run;
-    } filter(command);
-    dialog.installEventFilter(&filter);
 
     int result = 0;
     if (!m_endRequested) {
@@ -118,6 +136,7 @@ int QtCommandHost::RunModal(CommandRun& command)
         result = m_endResult;
     }
     m_text = nullptr;
+    m_bar = nullptr;
     m_dialog = nullptr;
     return result;
 }

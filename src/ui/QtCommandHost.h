@@ -8,11 +8,13 @@
 
 class QDialog;
 class QLabel;
+class QProgressBar;
 class QWidget;
 
-/// The desktop's CommandHost: the modal progress dialog "Comunicándose con el equipo" (a text line and
-/// "Cancelar") in which a device command runs, its message boxes and questions, the access-code prompt,
-/// and the status bar's transmit and receive indicators.
+/// The desktop's CommandHost: the modal progress dialog "Comunicándose con el equipo" (a text line, a bar
+/// of the exchanges done and "Cancelar") in which a device command runs, its message boxes and questions,
+/// the access-code prompt ("Ingrese código de acceso"), and the status bar's transmit and receive
+/// indicators. "Cancelar", Escape and the close button end the command at once.
 class QtCommandHost : public CommandHost
 {
 public:
@@ -27,6 +29,7 @@ public:
     void SetIndicatorHandlers(IndicatorHandler tx, IndicatorHandler rx);
 
     void ShowProgress(const std::string& text) override;
+    void ShowProgressCount(int done, int total) override;
     void ShowMessage(const std::string& text, MessageKind kind, const std::string& caption) override;
     bool AskYesNo(const std::string& text, const std::string& caption) override;
     std::optional<int> AskAccessCode() override;
@@ -37,6 +40,8 @@ public:
 
     /// The progress dialog while a command runs, else null.
     QDialog* ProgressDialog() const { return m_dialog; }
+    /// Its bar of exchanges done, else null.
+    QProgressBar* ProgressBar() const { return m_bar; }
 
 private:
     /// Where a box goes: over the progress dialog while a command runs, else over the main window.
@@ -45,6 +50,7 @@ private:
     QPointer<QWidget> m_parent;
     QPointer<QDialog> m_dialog;
     QLabel* m_text = nullptr;
+    QProgressBar* m_bar = nullptr;
     IndicatorHandler m_tx;
     IndicatorHandler m_rx;
     bool m_endRequested = false;

@@ -9,9 +9,10 @@
 #include "ui/CChildFrame.h"
 #include "ui/CPaneStatusBar.h"
 #include "ui/QtCommandHost.h"
+#include "ui/comm/AccessCodeDialog.h"
 
 #include <QComboBox>
-#include <QInputDialog>
+#include <QLineEdit>
 
 namespace {
 
@@ -57,9 +58,9 @@ protected:
     void Drive(ModalDriver& driver)
     {
         driver.Otherwise([this](QDialog* d) {
-            if (auto* input = qobject_cast<QInputDialog*>(d)) {
+            if (auto* input = qobject_cast<AccessCodeDialog*>(d)) {
                 ++m_codePrompts;
-                input->setIntValue(SimulatedController::kFactoryAccessCode);
+                input->Edit()->setText(QString::number(SimulatedController::kFactoryAccessCode));
                 input->accept();
             } else if (auto* box = qobject_cast<QMessageBox*>(d)) {
                 m_messages.append(box->text());
