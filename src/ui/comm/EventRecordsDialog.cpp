@@ -271,6 +271,8 @@ void EventRecordsDialog::Print()
     }
     QString error;
     if (!PaintEventReport(text, *m_printer, error)) {
+        // A printer whose job failed to start stays in its error state: the next attempt starts afresh.
+        m_printer.reset();
         ShowMessage(this, error, QMessageBox::Critical);
     }
 }
