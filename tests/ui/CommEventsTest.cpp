@@ -7,6 +7,7 @@
 #include "comm/LoopbackPort.h"
 #include "comm/SimulatedController.h"
 #include "comm/transport/QtEventQueue.h"
+#include "support/TV_StringExc.h"
 #include "ui/QSettingsStore.h"
 #include "ui/QtCommandHost.h"
 #include "ui/comm/EventRecordsDialog.h"
@@ -40,6 +41,18 @@ class CableLoopbackPort : public LoopbackPort
 public:
     using LoopbackPort::LoopbackPort;
     bool IsOpen() const override { return true; }
+    /// A line that can no longer be opened, as a serial device that went away.
+    void Open() override
+    {
+        if (m_broken) {
+            throw TV_StringExc("No se puede abrir el puerto /dev/ttyUSB9");
+        }
+        LoopbackPort::Open();
+    }
+    void Break() { m_broken = true; }
+
+private:
+    bool m_broken = false;
 };
 
 QString Cell(const QAbstractItemModel& model, int row, int column)
@@ -66,8 +79,10 @@ protected:
         m_definition = uitest::LoadDefinition(Edition::BAS);
         m_comm = std::make_unique<CComunicaciones>(m_queue, m_host);
         m_simulator = new ControllerSimulator(Edition::BAS, *m_definition);
-        m_comm->AsignarPuerto(
-            std::make_unique<CableLoopbackPort>(m_queue, std::unique_ptr<DeviceEndpoint>(m_simulator)));
+        auto port =
+            std::make_unique<CableLoopbackPort>(m_queue, std::unique_ptr<DeviceEndpoint>(m_simulator));
+        m_port = port.get();
+        m_comm->AsignarPuerto(std::move(port));
         // The code has been typed before: no prompt.
         m_comm->Access().Enter(Sim::kFactoryAccessCode);
         // Progress dialogs end by themselves; messages are accepted and noted.
@@ -109,6 +124,7 @@ protected:
     QtCommandHost m_host;
     std::unique_ptr<CComunicaciones> m_comm;
     ControllerSimulator* m_simulator = nullptr;
+    CableLoopbackPort* m_port = nullptr;
     ModalDriver m_driver;
     QStringList m_messages;
     std::unique_ptr<EventRecordsDialog> m_dialog;
@@ -225,6 +241,8 @@ TEST_F(CommEventsTest, ClearingTheEventsReadsTheLogAgainAMomentLater)
     EXPECT_TRUE(m_simulator->Controller(1).Events().empty());
     // The command has ended; the new read waits for the controller to settle.
     EXPECT_EQ(m_dialog->Model()->rowCount(), before);
+    EXPECT_TRUE(m_dialog->RefreshTimer()->isActive());
+    EXPECT_EQ(m_dialog->RefreshTimer()->interval(), 200);
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_dialog->Model()->rowCount() == 0; }, kWaitMs));
     EXPECT_EQ(m_dialog->CountValue()->text(), QStringLiteral("0"));
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(QLatin1Char('|')).toStdString();
@@ -242,6 +260,29 @@ TEST_F(CommEventsTest, ClearingTheTimesReadsTheCountersAgain)
     // The controller notes the clearing in its log, which the new read lists first.
     EXPECT_EQ(Cell(*m_dialog->Model(), 0, EventTableModel::kType),
               ToQString(m_definition->EventType(Sim::kEventTimesCleared)));
+}
+
+TEST_F(CommEventsTest, AFailingLineShowsItsTextAndClearingThenReadsNothing)
+{
+    Open(5);
+    const int rows = m_dialog->Model()->rowCount();
+    ASSERT_GT(rows, 0);
+    m_port->Break();
+    const QString text = QStringLiteral("No se puede abrir el puerto /dev/ttyUSB9");
+    m_dialog->ClearEventsButton()->click();
+    ASSERT_EQ(m_messages, QStringList{text});
+    // The list is not read again.
+    EXPECT_FALSE(m_dialog->RefreshTimer()->isActive());
+    EXPECT_EQ(m_dialog->Model()->rowCount(), rows);
+    m_dialog->ClearTimesButton()->click();
+    EXPECT_EQ(m_messages.size(), 2);
+    EXPECT_FALSE(m_dialog->RefreshTimer()->isActive());
+    // A read that throws empties the list as any failed read does; the dialog stays open.
+    m_dialog->RefreshButton()->click();
+    EXPECT_EQ(m_messages.size(), 3);
+    EXPECT_EQ(m_dialog->CountValue()->text(), QStringLiteral("??"));
+    EXPECT_EQ(m_dialog->Model()->rowCount(), 0);
+    EXPECT_TRUE(m_dialog->isVisible());
 }
 
 TEST_F(CommEventsTest, ClosingStoresTheColumnWidthsTheNextDialogReads)

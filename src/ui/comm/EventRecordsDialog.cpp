@@ -56,6 +56,10 @@ EventRecordsDialog::EventRecordsDialog(CComunicaciones& comm, const ProgramDefin
     setWindowTitle(m_equipment != 0 ? ToQString(TextPrintf(kTextCarCaption, m_equipment))
                                     : QStringLiteral("Registros del Coordinador"));
     BuildLayout();
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(kRefreshDelayMs);
+    connect(m_refreshTimer, &QTimer::timeout, this, &EventRecordsDialog::Refresh);
     // A coordinator keeps no hours or operations.
     m_hours->setVisible(m_equipment != 0);
     m_operations->setVisible(m_equipment != 0);
@@ -232,7 +236,7 @@ void EventRecordsDialog::ClearAndRefresh(bool (CComunicaciones::*command)())
         return;
     }
     // The controller is given a moment to settle before it is asked again.
-    QTimer::singleShot(kRefreshDelayMs, this, &EventRecordsDialog::Refresh);
+    m_refreshTimer->start();
 }
 
 void EventRecordsDialog::ClearEvents()

@@ -15,6 +15,7 @@ class ProgramDefinition;
 class QLabel;
 class QPrinter;
 class QPushButton;
+class QTimer;
 class SheetListView;
 
 /// "Registros": reads a controller's event log and counters, lists the events ("LV_EVENTOS"), clears the
@@ -58,6 +59,8 @@ public:
     QPushButton* ExportTextButton() const { return m_exportText; }
     QPushButton* ClearEventsButton() const { return m_clearEvents; }
     QPushButton* ClearTimesButton() const { return m_clearTimes; }
+    /// Runs "Actualizar" once, kRefreshDelayMs after a clearing command.
+    const QTimer* RefreshTimer() const { return m_refreshTimer; }
 
     /// Reads the log and the counters again ("Actualizar").
     void Refresh();
@@ -107,4 +110,5 @@ private:
     QPushButton* m_exportText = nullptr;
     QPushButton* m_clearEvents = nullptr;
     QPushButton* m_clearTimes = nullptr;
+    QTimer* m_refreshTimer = nullptr;
 };
