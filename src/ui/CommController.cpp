@@ -5,13 +5,16 @@
 #include "comm/Port.h"
 #include "comm/transport/CComSerial.h"
 #include "document/Settings.h"
+#include "model/ProgramDefinition.h"
 #include "support/TV_BaseExc.h"
 #include "support/TV_Log.h"
+#include "ui/CMainFrame.h"
 #include "ui/CPaneStatusBar.h"
 #include "ui/CVtxDoc.h"
 #include "ui/CommandIds.h"
 #include "ui/UiText.h"
 #include "ui/comm/ChangeAccessCodeDialog.h"
+#include "ui/comm/EventRecordsDialog.h"
 #include "ui/comm/VersionResultDialog.h"
 
 #include <QWidget>
@@ -277,8 +280,17 @@ void CommController::OnChangeAccessCode(int /*id*/)
 
 void CommController::OnRecords(int /*id*/)
 {
-    // HOOK(communication dialogs): the event records dialog.
-    ShowNotAvailable(m_window);
+    if (!m_comm) {
+        return;
+    }
+    const ProgramDefinition& definition =
+        m_doc ? m_doc->Document().Definition() : ProgramDefinitionInstance();
+    EventRecordsDialog dialog(*m_comm, definition, SelectedEquipment(), m_window);
+    dialog.SetCommandRunner([this](const std::function<void()>& work) { RunCommand(work); });
+    if (auto* frame = qobject_cast<CMainFrame*>(m_window)) {
+        dialog.SetHelp([frame] { frame->Dispatch(Cmd::kHelp); });
+    }
+    dialog.exec();
 }
 
 void CommController::OnClearConfiguration(int /*id*/)
