@@ -187,11 +187,10 @@ TEST_F(CommCompareTest, TheListIsExportedAsTextAndPdf)
     ASSERT_TRUE(dialog->WriteText(text, nullptr));
     QFile file(text);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(
-        QString::fromUtf8(file.readAll()),
-        QStringLiteral("Comparación de la obra con el archivo: otra.e73\nSe encontraron 1 diferencias.\n\n"
-                       "Elemento\tObra\tArchivo\n") +
-            ToQString(kGeneral + "\\Nombre de la obra\t\"Configuracion Vacía\"\t\"Torre Sur\"\n"));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("Comparación de la obra con el archivo: otra.e73\nSe encontró 1 diferencia.\n\n"
+                             "Elemento\tObra\tArchivo\n") +
+                  ToQString(kGeneral + "\\Nombre de la obra\t\"Configuracion Vacía\"\t\"Torre Sur\"\n"));
 
     const QString pdf = FolderFile(QStringLiteral("lista.pdf"));
     ASSERT_TRUE(dialog->WritePdf(pdf, nullptr));

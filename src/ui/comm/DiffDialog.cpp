@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kTextTitle = 61482;
+constexpr int kTextOneDifference = 61479;
 constexpr int kTextEqual = 61487;
 constexpr int kTextDifferences = 61488;
 constexpr int kTextPrint = 61493;
@@ -54,8 +55,14 @@ DiffDialog::DiffDialog(QWidget* parent, const QString& heading, DiffListing list
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->resizeColumnsToContents();
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // The full names are long and end in what tells the items apart: they fill the room left by the
+    // values and lose their start first (the tool tip shows them whole).
+    m_table->setTextElideMode(Qt::ElideLeft);
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(DiffTableModel::kPath, QHeaderView::Stretch);
+    header->setSectionResizeMode(DiffTableModel::kLeft, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(DiffTableModel::kRight, QHeaderView::ResizeToContents);
 
     auto* print = new QPushButton(TableText(kTextPrint), this);
     auto* exportPdf = new QPushButton(TableText(kTextExportPdf), this);
@@ -91,8 +98,10 @@ QString DiffDialog::Heading() const
 QString DiffDialog::Summary() const
 {
     const size_t count = m_model->Listing().Rows().size();
-    return count == 0 ? TableText(kTextEqual)
-                      : ToQString(TextPrintf(kTextDifferences, static_cast<int>(count)));
+    if (count <= 1) {
+        return TableText(count == 0 ? kTextEqual : kTextOneDifference);
+    }
+    return ToQString(TextPrintf(kTextDifferences, static_cast<int>(count)));
 }
 
 QString DiffDialog::ExportedText() const
