@@ -5,7 +5,9 @@
 #include "comm/Port.h"
 #include "comm/transport/CComSerial.h"
 #include "document/Settings.h"
+#include "model/JobConfig.h"
 #include "model/ProgramDefinition.h"
+#include "support/Edition.h"
 #include "support/TV_BaseExc.h"
 #include "support/TV_Log.h"
 #include "ui/CMainFrame.h"
@@ -15,8 +17,10 @@
 #include "ui/UiText.h"
 #include "ui/comm/ChangeAccessCodeDialog.h"
 #include "ui/comm/EventRecordsDialog.h"
+#include "ui/comm/JobComparison.h"
 #include "ui/comm/VersionResultDialog.h"
 
+#include <QFileDialog>
 #include <QWidget>
 
 namespace {
@@ -25,7 +29,8 @@ constexpr int kClearConfigurationQuestion = 35400;
 
 } // namespace
 
-CommController::CommController(CComunicaciones* comm, QWidget* window) : m_comm(comm), m_window(window)
+CommController::CommController(CComunicaciones* comm, QWidget* window)
+    : m_comm(comm), m_window(window), m_comparison(std::make_unique<JobComparison>(comm, window))
 {
     if (m_comm) {
         m_jobDevice = std::make_unique<JobDeviceAdapter>(*m_comm);
@@ -247,7 +252,13 @@ void CommController::OnSendConfiguration(int /*id*/)
     if (!m_doc || !m_doc->IsOpen()) {
         return;
     }
-    RunCommand([this] { m_doc->Send(AppSettings().Equipment()); });
+    RunCommand([this] {
+        const int equipment = AppSettings().Equipment();
+        // With verification on, the send counts only when the controller gives back what it was sent.
+        if (m_doc->Send(equipment) == JobDocument::SendResult::Sent && AppSettings().VerifyAfterSend()) {
+            m_comparison->VerifySend(m_doc->Job(), equipment);
+        }
+    });
 }
 
 void CommController::OnReceiveVersion(int /*id*/)
@@ -311,4 +322,41 @@ void CommController::OnHangUp(int /*id*/)
 {
     // HOOK(modem): hangs the modem up.
     ShowNotAvailable(m_window);
+}
+
+void CommController::OnCompareWithController(int /*id*/)
+{
+    if (!m_comm || !m_doc || !m_doc->IsOpen()) {
+        return;
+    }
+    RunCommand([this] { m_comparison->CompareWithController(m_doc->Job(), AppSettings().Equipment()); });
+}
+
+void CommController::OnCompareWithFile(int /*id*/)
+{
+    if (!m_doc || !m_doc->IsOpen()) {
+        return;
+    }
+    QStringList filters;
+    for (const FileFilterEntry& entry : EditionFileFilter(m_doc->Job().GetEdition())) {
+        filters.append(ToQString(entry.description));
+    }
+    const QString path =
+        QFileDialog::getOpenFileName(m_window, PlainMenuText(TableText(Cmd::kCompareWithFileText)), QString(),
+                                     filters.join(QStringLiteral(";;")));
+    if (!path.isEmpty()) {
+        CompareWithFile(path);
+    }
+}
+
+void CommController::CompareWithFile(const QString& path)
+{
+    if (!m_doc || !m_doc->IsOpen()) {
+        return;
+    }
+    try {
+        m_comparison->CompareWithFile(m_doc->Job(), path, *m_doc);
+    } catch (const std::exception& e) {
+        ShowException(e);
+    }
 }

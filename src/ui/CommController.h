@@ -10,6 +10,7 @@
 class CComunicaciones;
 class CPaneStatusBar;
 class CVtxDoc;
+class JobComparison;
 class JobDevice;
 class Port;
 class QWidget;
@@ -70,6 +71,15 @@ public:
     void OnClearConfiguration(int id);
     void OnDial(int id);
     void OnHangUp(int id);
+    /// "Comparar con el equipo...": the open job against what the selected controller holds.
+    void OnCompareWithController(int id);
+    /// "Comparar con archivo...": the open job against a job file the user chooses.
+    void OnCompareWithFile(int id);
+    /// The comparison of the open job with the job file at `path` (what OnCompareWithFile runs once the
+    /// file is chosen).
+    void CompareWithFile(const QString& path);
+    /// The comparisons and the check after a send, with the dialog of the last one.
+    JobComparison& Comparison() const { return *m_comparison; }
 
 signals:
     /// Another port took the place of the one in use (or the last one went).
@@ -99,4 +109,5 @@ private:
     CPaneStatusBar* m_statusBar = nullptr;
     bool m_txOn = false;
     bool m_rxOn = false;
+    std::unique_ptr<JobComparison> m_comparison;
 };

@@ -52,6 +52,12 @@ inline constexpr int kDial = 33151;
 inline constexpr int kHangUp = 33152;
 inline constexpr int kEquipmentSelector = 33128;
 inline constexpr int kEquipmentLabel = 33130;
+/// "Comparar con el equipo..." (Comunicaciones) and "Comparar con archivo..." (Archivo): the open job
+/// against a controller or another job file, with the table texts of their menu items.
+inline constexpr int kCompareWithController = 33170;
+inline constexpr int kCompareWithFile = 33171;
+inline constexpr int kCompareWithControllerText = 61480;
+inline constexpr int kCompareWithFileText = 61481;
 
 // Window
 inline constexpr int kCascade = 57650;

@@ -47,6 +47,15 @@ const CommandSpec kCommands[] = {
     {kSave, kSave, {Ctrl(Qt::Key_G), kNoKey}, true, &F::OnSave, R::Modified, C::None, "tb_save", nullptr},
     {kSaveAs, kSaveAs, {}, false, &F::OnSaveAs, R::JobOpen, C::None, nullptr, nullptr},
     {kSaveCopyIn, kSaveCopyIn, {}, false, &F::OnSaveCopyIn, R::JobOpen, C::None, nullptr, nullptr},
+    {kCompareWithFile,
+     kCompareWithFileText,
+     {},
+     false,
+     &Comm::OnCompareWithFile,
+     R::JobOpen,
+     C::None,
+     nullptr,
+     nullptr},
     {kPrintSetup, kPrintSetup, {}, false, &F::OnPrintSetup, R::Always, C::None, nullptr, nullptr},
     {kPrint, kPrint, {Ctrl(Qt::Key_P), kNoKey}, true, {}, R::ViewOnly, C::None, "tb_print", nullptr},
     {kPrintPreview, kPrintPreview, {}, false, {}, R::ViewOnly, C::None, nullptr, nullptr},
@@ -113,6 +122,15 @@ const CommandSpec kCommands[] = {
      R::DeviceAndJob,
      C::None,
      "tb_send",
+     nullptr},
+    {kCompareWithController,
+     kCompareWithControllerText,
+     {},
+     false,
+     &Comm::OnCompareWithController,
+     R::DeviceAndJob,
+     C::None,
+     nullptr,
      nullptr},
     {kReceiveVersion,
      kReceiveVersion,
@@ -202,19 +220,22 @@ constexpr int kComm301[] = {kOptions,          kSeparator, kReceiveVersion,    k
 constexpr int kHelpMenu[] = {kHelpTopics, kSeparator, kAbout, kAboutCompany};
 
 // Menus 302 to 304: a job is open.
-constexpr int kFileJob[] = {kNew,        kOpen,      kSave,        kSaveAs,    kSaveCopyIn, kSeparator,
-                            kPrintSetup, kSeparator, kRecentFiles, kSeparator, kExit};
-constexpr int kFilePrint[] = {kNew,         kOpen,      kSave,         kSaveAs,     kSaveCopyIn,
-                              kSeparator,   kPrint,     kPrintPreview, kPrintSetup, kSeparator,
-                              kRecentFiles, kSeparator, kExit};
+constexpr int kFileJob[] = {kNew,       kOpen,       kSave,      kSaveAs,      kSaveCopyIn, kCompareWithFile,
+                            kSeparator, kPrintSetup, kSeparator, kRecentFiles, kSeparator,  kExit};
+constexpr int kFilePrint[] = {kNew,       kOpen,  kSave,         kSaveAs,     kSaveCopyIn, kCompareWithFile,
+                              kSeparator, kPrint, kPrintPreview, kPrintSetup, kSeparator,  kRecentFiles,
+                              kSeparator, kExit};
 constexpr int kEditJob[] = {kConfiguration};
 constexpr int kEditReport[] = {kCopy, kSelectAll, kSeparator, kConfiguration};
 // The "Ver" menus of a job: the two run-time popups at positions 0 and 1, a separator, the bars.
 constexpr int kViewJob[] = {kConfigViews, kLabelViews, kSeparator, kToolBar, kStatusBar};
 constexpr int kViewLabel[] = {kConfigViews, kLabelViews, kSeparator, kToolBar,      kStatusBar,
                               kSeparator,   kZoomIn,     kZoomOut,   kZoomOriginal, kZoomFit};
-constexpr int kCommJob[] = {kOptions,           kSeparator,        kReceiveVersion, kReceiveConfiguration,
-                            kSendConfiguration, kChangeAccessCode, kRecords,        kClearConfiguration};
+constexpr int kCommJob[] = {kOptions,           kSeparator,
+                            kReceiveVersion,    kReceiveConfiguration,
+                            kSendConfiguration, kCompareWithController,
+                            kChangeAccessCode,  kRecords,
+                            kClearConfiguration};
 constexpr int kWindowMenu[] = {kCascade, kTileHorizontal, kTileVertical, kSeparator, kWindowList};
 // Menu 130: the debug window.
 constexpr int kEditDebug[] = {kDebugEditMenu};

@@ -162,7 +162,8 @@ TEST_F(CommunicationTest, SendingANewJobAsksBecauseNothingWasModified)
     Drive(again);
     m_frame->Dispatch(Cmd::kSendConfiguration);
     EXPECT_EQ(m_codePrompts, 1);
-    EXPECT_EQ(m_progressDialogs, 1);
+    // The send, then the read-back that verifies it (on unless the options turn it off).
+    EXPECT_EQ(m_progressDialogs, 2);
     EXPECT_GT(m_simulator->Stats().frames, 0u);
     EXPECT_EQ(m_comm->LastResult(), CommandResult::Ok) << m_messages.join(QLatin1Char('|')).toStdString();
 }

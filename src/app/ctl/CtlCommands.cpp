@@ -23,6 +23,7 @@ constexpr SubcommandInfo kSubcommands[] = {
     {"get", "Print values of a job file by path", SetupGetCommand},
     {"set", "Change values of a job file by path", SetupSetCommand},
     {"validate", "Validate a job file and list its errors", SetupValidateCommand},
+    {"diff", "List the values in which two jobs, or a job and a controller, differ", SetupDiffCommand},
     {"encode", "Print the configuration packet sent for a job", SetupEncodeCommand},
     {"decode", "Decode a configuration packet into a job file", SetupDecodeCommand},
     {"frame", "Print the frame put on the wire for a payload", SetupFrameCommand},

@@ -19,21 +19,19 @@
 // Exit 0 when the command succeeded, 1 when it ended with another result (its message is written), 2 for
 // bad usage or a file that cannot be read or written.
 
-#include "ConsoleCommandHost.h"
+#include "CtlDeviceSession.h"
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
-#include "CtlTransportOptions.h"
 
 #include "comm/CComunicaciones.h"
-#include "comm/ControllerSimulator.h"
+#include "comm/ConfigReadBack.h"
 #include "comm/EventRecord.h"
 #include "comm/JobDeviceAdapter.h"
-#include "comm/LoopbackPort.h"
 #include "comm/VersionInfo.h"
-#include "comm/transport/QtEventQueue.h"
 #include "document/JobDocument.h"
 #include "model/ConfigDiff.h"
 #include "model/ConfigInt.h"
+#include "model/DiffListing.h"
 #include "model/GeneralConfig.h"
 #include "model/JobConfig.h"
 #include "model/ProgramDefinition.h"
@@ -52,9 +50,6 @@
 
 namespace {
 
-constexpr int kMaxAccessCode = 9999;
-constexpr int kMaxJobNumber = 65535;
-
 // Texts of the string table.
 constexpr int kTextClearConfigurationQuestion = 35400;
 constexpr int kTextCarRecordsCaption = 35250;
@@ -63,122 +58,6 @@ constexpr int kTextColumnOrigin = 203;
 constexpr int kTextColumnStop = 204;
 constexpr int kTextColumnType = 205;
 constexpr int kTextColumnDescription = 206;
-
-struct DeviceOptions
-{
-    bool sim = false;
-    TransportOptions transport;
-    int equipment = 1;
-    std::optional<int> code;
-    std::optional<int> serial;
-    std::string simJob;
-    bool yes = false;
-    // Per command.
-    std::optional<int> newCode;
-    bool verify = false;
-    std::string file;
-    std::string output;
-};
-
-/// One device command's surroundings: Qt's loop and the console host, the command layer and the line.
-class DeviceSession
-{
-public:
-    DeviceSession(CtlEnvironment& environment, const DeviceOptions& options)
-        : m_environment(environment), m_options(options), m_host(environment.Context().yes, options.code),
-          m_com(m_queue, m_host)
-    {
-        // The command, its line and its timers run on Qt's event loop of this thread.
-        EnsureQtApplication();
-        m_com.SetEdition(environment.GetEdition());
-        m_com.SeleccionarControlador(options.equipment);
-    }
-
-    /// Installs the line; false, with the failure written, when there is none. `jobSerial` is the number
-    /// of the job the command works with, if any: the simulator's controllers report it unless --serial
-    /// says otherwise.
-    bool Connect(std::optional<int> jobSerial)
-    {
-        if (m_options.transport.Given()) {
-            std::string error;
-            std::unique_ptr<Port> line = MakeTransport(m_options.transport, error);
-            if (!line) {
-                m_environment.Fail(kExitNegative, error);
-                return false;
-            }
-            m_com.AsignarPuerto(std::move(line));
-            return true;
-        }
-        if (!m_options.sim) {
-            m_environment.Fail(kExitUsage, "no line to a controller: give --sim, --port or --modem");
-            return false;
-        }
-        const ProgramDefinition* definition = m_environment.Definition();
-        if (definition == nullptr) {
-            return false;
-        }
-        auto simulator = std::make_unique<ControllerSimulator>(m_environment.GetEdition(), *definition);
-        if (!m_options.simJob.empty()) {
-            std::unique_ptr<JobDocument> held = m_environment.OpenDocument(m_options.simJob);
-            if (!held) {
-                return false;
-            }
-            simulator->LoadJob(held->Job());
-        }
-        // The job number the controllers report: --serial, else the one of the job they hold, else the
-        // command's job's, else 0.
-        if (m_options.serial || m_options.simJob.empty()) {
-            const int serial = m_options.serial.value_or(jobSerial.value_or(0));
-            for (int equipment = 0; equipment < ControllerSimulator::kEquipmentCount; ++equipment) {
-                simulator->Controller(equipment).SetSerialNumber(static_cast<uint16_t>(serial));
-            }
-        }
-        // The technician has the cable on the controller the command is for.
-        simulator->PlugInto(m_options.equipment);
-        m_com.AsignarPuerto(std::make_unique<LoopbackPort>(m_queue, std::move(simulator)));
-        return true;
-    }
-
-    /// After a command that ended with another result than Ok: its message, unless it has been shown.
-    void Failed(int messagesBefore)
-    {
-        if (m_host.MessagesShown() == messagesBefore) {
-            std::string message = CommandResultMessage(m_com.LastResult());
-            if (message.empty()) {
-                message = "the command did not succeed";
-            }
-            m_environment.Fail(kExitNegative, message);
-        } else {
-            m_environment.Context().exitCode = kExitNegative;
-        }
-    }
-
-    /// Runs `command`; true when it returned true. An exception's text is written (exit 1).
-    bool Run(const std::function<bool()>& command)
-    {
-        const int before = m_host.MessagesShown();
-        try {
-            if (command()) {
-                return true;
-            }
-        } catch (const TV_BaseExc& e) {
-            m_environment.Fail(kExitNegative, e.Text());
-            return false;
-        }
-        Failed(before);
-        return false;
-    }
-
-    CComunicaciones& Com() { return m_com; }
-    ConsoleCommandHost& Host() { return m_host; }
-
-private:
-    CtlEnvironment& m_environment;
-    const DeviceOptions& m_options;
-    QtEventQueue m_queue;
-    ConsoleCommandHost m_host;
-    CComunicaciones m_com;
-};
 
 // ---- The commands ----
 
@@ -270,20 +149,14 @@ void RunSetCode(CtlContext& context, const DeviceOptions& options)
     }
 }
 
-/// A value text as the verify lines show it: texts in quotes, so that blanks at their ends show.
-std::string Shown(const std::string& text, ConfigKind kind)
-{
-    return kind == ConfigKind::Text ? "\"" + text + "\"" : text;
-}
-
 /// Writes every value that differs between what was sent and what was read back; returns how many.
 int ListDifferences(const ConfigItem& sent, const ConfigItem& received)
 {
     const ConfigDiff diff(sent, received);
     for (const ConfigDiff::Difference& difference : diff.Differences()) {
         std::fprintf(stderr, "vtx73ctl send: %s: sent %s, read back %s\n", difference.path.c_str(),
-                     Shown(difference.left, difference.kind).c_str(),
-                     Shown(difference.right, difference.kind).c_str());
+                     DiffListing::Shown(difference.left, difference.kind).c_str(),
+                     DiffListing::Shown(difference.right, difference.kind).c_str());
     }
     return static_cast<int>(diff.Differences().size());
 }
@@ -324,9 +197,11 @@ void RunSend(CtlContext& context, const DeviceOptions& options)
     }
 
     // Read back into a copy of the job: what the packets do not carry stays as sent.
-    std::unique_ptr<JobConfig> readBack = BuildJobTree(document->GetEdition(), document->Definition());
-    readBack->CopyValue(document->Job());
-    if (!session.Run([&] { return session.Com().RecibirConfiguracion(*readBack); })) {
+    std::unique_ptr<JobConfig> readBack;
+    if (!session.Run([&] {
+            readBack = ReceiveIntoCopy(session.Com(), document->Job());
+            return readBack != nullptr;
+        })) {
         return;
     }
     const int differences = ListDifferences(document->Job(), *readBack);
@@ -379,37 +254,6 @@ void RunReceive(CtlContext& context, const DeviceOptions& options)
         return;
     }
     context.exitCode = kExitSuccess;
-}
-
-/// The options every device command takes.
-std::shared_ptr<DeviceOptions> AddDeviceOptions(CLI::App& sub, CtlContext& context)
-{
-    auto options = std::make_shared<DeviceOptions>();
-    sub.add_flag("--sim", options->sim, "Talk to the controller simulator (its cable follows --equipment)");
-    AddTransportOptions(sub, options->transport);
-    sub.add_option("--equipment", options->equipment,
-                   "0 the coordinator, 1 to 6 a car controller (default 1)")
-        ->check(CLI::Range(0, JobDocument::kEquipmentCount - 1));
-    sub.add_option("--code", options->code, "The access code, 0 to 9999")
-        ->check(CLI::Range(0, kMaxAccessCode));
-    sub.add_option("--serial", options->serial, "The job number the simulator's controllers report")
-        ->check(CLI::Range(0, kMaxJobNumber));
-    sub.add_option("--sim-job", options->simJob,
-                   "A job file whose configuration the simulator's controllers hold")
-        ->type_name("FILE");
-    sub.add_flag("--yes", context.yes, "Answer Yes to every question (else No)");
-    return options;
-}
-
-/// Makes `run` the subcommand's callback. A device command that does not get as far as a result counts as
-/// the command's negative outcome, so the exit code starts there and `run` sets it when it ends otherwise.
-template <class Run>
-void OnRun(CLI::App& sub, const std::shared_ptr<DeviceOptions>& options, CtlContext& context, Run run)
-{
-    sub.callback([options, &context, run] {
-        context.exitCode = kExitNegative;
-        run(context, *options);
-    });
 }
 
 } // namespace

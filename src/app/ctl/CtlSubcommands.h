@@ -23,3 +23,4 @@ void SetupClearTimesCommand(CLI::App& sub, CtlContext& context);
 void SetupClearConfigCommand(CLI::App& sub, CtlContext& context);
 void SetupSetCodeCommand(CLI::App& sub, CtlContext& context);
 void SetupSimulateCommand(CLI::App& sub, CtlContext& context);
+void SetupDiffCommand(CLI::App& sub, CtlContext& context);
