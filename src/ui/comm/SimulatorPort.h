@@ -20,7 +20,6 @@ public:
 
     bool IsOpen() const override { return true; }
     std::string Name() const override { return "Simulador"; }
-    std::string Description() const override { return kNotice; }
 
     SimulatorLine& Line() const { return *m_line; }
 
