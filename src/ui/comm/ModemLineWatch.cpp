@@ -1,12 +1,18 @@
 #include "ui/comm/ModemLineWatch.h"
 
 #include "comm/modem/TapiTexts.h"
+#include "comm/transport/Telephony.h"
 #include "ui/UiText.h"
 
 #include <QTimer>
 #include <QWidget>
 
 ModemLineWatch::ModemLineWatch(QWidget* window, QObject* parent) : QObject(parent), m_window(window) {}
+
+ModemLineWatch::~ModemLineWatch()
+{
+    Telephony::Instance().Unregister(this);
+}
 
 void ModemLineWatch::SetConnected(bool connected)
 {

@@ -17,6 +17,8 @@ class ModemLineWatch : public QObject, public TapiListener
 public:
     /// `window` is where the lost-connection message appears.
     explicit ModemLineWatch(QWidget* window, QObject* parent = nullptr);
+    /// Stops listening, if it still does.
+    ~ModemLineWatch() override;
 
     bool Connected() const { return m_connected; }
 
