@@ -132,7 +132,7 @@ bool CVtxApp::InitInstance(const QStringList& arguments)
 
     // 14. The telephony layer, with the program listening to the line's events.
     try {
-        Telephony::Instance().Init();
+        Telephony::Instance().Init(CommController::ModemLineDevices());
         Telephony::Instance().Register(&comm->LineWatch());
         m_telephonyStarted = true;
     } catch (const TV_BaseExc& e) {

@@ -10,6 +10,7 @@
 #include "comm/transport/CComSerial.h"
 #include "comm/transport/DescribedSerialPorts.h"
 #include "comm/transport/QtEventQueue.h"
+#include "comm/transport/SerialPortNames.h"
 #include "document/Settings.h"
 #include "support/TV_BaseExc.h"
 #include "support/TV_Log.h"
@@ -38,12 +39,20 @@ constexpr int kFirstEquipmentName = 500;
 } // namespace
 
 CommController::CommController(CComunicaciones* comm, QWidget* window)
-    : m_comm(comm), m_window(window), m_lineWatch(new ModemLineWatch(window, this)),
-      m_modemLister([] { return Telephony::Instance().EnumerateDevices(kMediaModeDataModem); }),
+    : m_comm(comm), m_window(window), m_lineWatch(new ModemLineWatch(window, this)), m_modemLister([] {
+          // The devices as they are now, unless a call holds one of them.
+          Telephony& telephony = Telephony::Instance();
+          if (!telephony.CallAttemptActive()) {
+              telephony.Init(ModemLineDevices());
+          }
+          return telephony.EnumerateDevices(kMediaModeDataModem);
+      }),
       m_portLister(DescribedSerialPorts)
 {
-    // The line's state decides which of dialling and hanging up is enabled.
-    connect(m_lineWatch, &ModemLineWatch::ConnectedChanged, this, &CommController::PortStateChanged);
+    // The line's state decides which of dialling and hanging up is enabled. It is told once every receiver
+    // of the line event has heard it, the modem's port among them.
+    connect(m_lineWatch, &ModemLineWatch::ConnectedChanged, this, &CommController::PortStateChanged,
+            Qt::QueuedConnection);
     if (m_comm) {
         m_jobDevice = std::make_unique<JobDeviceAdapter>(*m_comm);
         // The equipment the commands address, as stored.
@@ -137,6 +146,16 @@ std::unique_ptr<Port> CommController::MakePort(const CommOptions& options)
             Qt::QueuedConnection);
     });
     return line;
+}
+
+std::vector<std::string> CommController::ModemLineDevices()
+{
+    std::vector<std::string> devices = SystemSerialPorts();
+    const std::string& chosen = AppSettings().ComDevice();
+    if (!chosen.empty() && std::find(devices.begin(), devices.end(), chosen) == devices.end()) {
+        devices.push_back(chosen);
+    }
+    return devices;
 }
 
 SimulatorLine& CommController::Simulator()

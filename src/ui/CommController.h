@@ -80,6 +80,10 @@ public:
     /// How long the status bar tells what a command did.
     static constexpr int kNoteMs = 5000;
 
+    /// The devices the telephony layer offers as modem lines: the system's serial ports, and a device path
+    /// chosen for the cable when it is none of them (a modem on a USB adapter or a pseudo-terminal).
+    static std::vector<std::string> ModemLineDevices();
+
     /// Where "Opciones" finds the modems and the serial ports (a test gives its own); by default the
     /// telephony layer's enumeration and the system's ports.
     using ModemLister = std::function<std::vector<TapiDevice>()>;

@@ -194,6 +194,8 @@ TEST_F(CommDialTest, CortarHangsUpWithoutAMessageAndASecondDialWaits)
 
 TEST_F(CommDialTest, ALostConnectionIsReportedWithItsReason)
 {
+    // A modem made after the window started listening to the line, as "Opciones" makes one.
+    Number("0114551234");
     ModalDriver driver;
     Dial(driver);
     ASSERT_TRUE(m_frame->Comm().ModemConnected());
@@ -204,6 +206,8 @@ TEST_F(CommDialTest, ALostConnectionIsReportedWithItsReason)
                                       QString::fromStdString(DisconnectModeText(kDisconnectUnavailable))});
     EXPECT_FALSE(m_frame->Comm().ModemConnected());
     EXPECT_TRUE(m_frame->Action(Cmd::kDial)->isEnabled());
+    // Nothing can be sent on the line any more.
+    EXPECT_FALSE(m_frame->Action(Cmd::kReceiveVersion)->isEnabled());
 }
 
 TEST_F(CommDialTest, LeavingAConnectedModemHangsItUpFirst)

@@ -7,6 +7,7 @@
 #include "comm/transport/CComSerial.h"
 #include "comm/transport/PtySimulatorHost.h"
 #include "comm/transport/QtEventQueue.h"
+#include "comm/transport/SerialPortNames.h"
 #include "support/TV_StringExc.h"
 #include "ui/CPaneStatusBar.h"
 #include "ui/QtCommandHost.h"
@@ -261,6 +262,27 @@ TEST_F(CommOptionsTest, ATimeOutNamesThePortAndTheEquipmentUnderItsText)
         driver.Texts()[0],
         QStringLiteral("Tiempo de espera agotado\nPuerto: Simulador - Equipo: Controlador de cabina 1"));
     EXPECT_EQ(driver.Texts()[1], DisplayText(CommandResultMessage(CommandResult::Cancelled)));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CommModemLinesTest, ADevicePathChosenForTheCableIsAlsoAModemLine)
+{
+    uitest::ClearSettings();
+    const std::vector<std::string> system = SystemSerialPorts();
+    EXPECT_EQ(CommController::ModemLineDevices(), system);
+    AppSettings().SetComDevice("/dev/pts/77");
+    std::vector<std::string> expected = system;
+    expected.push_back("/dev/pts/77");
+    EXPECT_EQ(CommController::ModemLineDevices(), expected);
+    // A port the system lists already is not listed twice.
+    if (!system.empty()) {
+        AppSettings().SetComDevice(system.front());
+        EXPECT_EQ(CommController::ModemLineDevices(), system);
+    }
+    uitest::ClearSettings();
 }
 
 } // namespace
