@@ -10,6 +10,8 @@
 #include "comm/transport/PtySimulatorHost.h"
 #include "comm/transport/QtEventQueue.h"
 #include "comm/transport/Telephony.h"
+#include "ui/CVtxApp.h"
+#include "ui/QSettingsStore.h"
 #include "ui/QtCommandHost.h"
 #include "ui/comm/DialingDialog.h"
 #include "ui/comm/ModemLineWatch.h"
@@ -252,6 +254,36 @@ TEST(DialingDialogTest, TheTextFollowsTheCallAndConnectingClosesIt)
     EXPECT_EQ(dialog.Run(), QDialog::Accepted);
     EXPECT_EQ(dialog.Text()->text(), QStringLiteral("Conectado"));
     EXPECT_EQ(driver.Seen(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CommStartupTest, StartUpMakesTheStoredMediumAndListensToTheLineUntilExit)
+{
+    uitest::ClearSettings();
+    SetProgramDefinitionSearchPath("");
+    SetProgramDefinitionInstance(nullptr);
+    AppSettings().SetComMode(Settings::kSimulator);
+    {
+        QSettingsStore store;
+        AppSettings().Save(store);
+    }
+    CVtxApp app;
+    ModalDriver driver;
+    driver.Otherwise(uitest::Accept); // the job of the command line does not exist
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("vtx73"), QStringLiteral("/nonexistent/obra.e73")}));
+    EXPECT_TRUE(Telephony::Instance().IsUp());
+    CommController& comm = app.MainFrame()->Comm();
+    EXPECT_TRUE(Telephony::Instance().IsRegistered(&comm.LineWatch()));
+    EXPECT_TRUE(comm.IsSimulatorLine());
+    EXPECT_TRUE(comm.PortOpen());
+
+    app.ExitInstance();
+    EXPECT_FALSE(Telephony::Instance().IsUp());
+    SetProgramDefinitionInstance(nullptr);
+    uitest::ClearSettings();
 }
 
 } // namespace
