@@ -187,6 +187,7 @@ CommandResult CComunicaciones::Ejecutar(int kind)
 {
     OperationLog log("CComunicaciones::Ejecutar");
     m_kind = kind;
+    ++m_runCount;
     m_error = nullptr;
     if (!m_port || !m_port->IsOpen()) {
         m_result = CommandResult::PortNotOpen;

@@ -104,6 +104,10 @@ public:
     const VersionInfo& Connected() const { return m_connected; }
     /// How the last command ended.
     CommandResult LastResult() const { return m_result; }
+    /// The kind of the last command, and how many commands have been started so far (a caller tells by
+    /// it whether its work ran a command at all).
+    int LastKind() const { return m_kind; }
+    unsigned RunCount() const { return m_runCount; }
     /// Whether a command is running (between the start of its modal run and its end).
     bool IsRunning() const { return m_running; }
     int Step() const { return m_step; }
@@ -202,6 +206,7 @@ private:
 
     // The command running or last run.
     int m_kind = 0;
+    unsigned m_runCount = 0;
     int m_step = 0;
     bool m_running = false;
     CommandResult m_result = CommandResult::Ok;

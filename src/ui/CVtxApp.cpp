@@ -2,12 +2,15 @@
 
 #include "comm/CComunicaciones.h"
 #include "comm/transport/QtEventQueue.h"
+#include "comm/transport/Telephony.h"
 #include "document/CommandLine.h"
 #include "document/Settings.h"
 #include "model/ProgramDefinition.h"
 #include "support/BuildInfo.h"
 #include "support/DebugTrace.h"
 #include "support/StringTable.h"
+#include "support/TV_BaseExc.h"
+#include "support/TV_Log.h"
 #include "support/TV_LogHub.h"
 #include "ui/CMainFrame.h"
 #include "ui/CommController.h"
@@ -15,6 +18,7 @@
 #include "ui/QSettingsStore.h"
 #include "ui/QtCommandHost.h"
 #include "ui/UiText.h"
+#include "ui/comm/ModemLineWatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -124,7 +128,17 @@ bool CVtxApp::InitInstance(const QStringList& arguments)
     CommController* comm = &m_mainFrame->Comm();
     m_host->SetIndicatorHandlers([comm](bool on) { comm->SetTxIndicator(on); },
                                  [comm](bool on) { comm->SetRxIndicator(on); });
-    // HOOK(modem): the telephony layer starts here and the application receives its line events.
+    m_host->SetMessageDetail([comm](const std::string& text) { return comm->MessageDetail(text); });
+
+    // 14. The telephony layer, with the program listening to the line's events.
+    try {
+        Telephony::Instance().Init(CommController::ModemLineDevices());
+        Telephony::Instance().Register(&comm->LineWatch());
+        m_telephonyStarted = true;
+    } catch (const TV_BaseExc& e) {
+        ShowMessage(m_mainFrame.get(), DisplayText(e.Text()), QMessageBox::Critical);
+        return false;
+    }
 
     // 15. The stored rectangle places the window's frame, shown the normal way (not as the last run left
     // it).
@@ -162,6 +176,25 @@ void CVtxApp::ExitInstance()
         QSettingsStore store;
         AppSettings().Save(store);
         m_settingsLoaded = false;
+    }
+    if (m_telephonyStarted) {
+        m_telephonyStarted = false;
+        // Each step on its own: a failure is of no use to anyone at exit, and one that fails to stop
+        // listening leaves the layer up.
+        bool unregistered = false;
+        try {
+            Telephony::Instance().Unregister(&m_mainFrame->Comm().LineWatch());
+            unregistered = true;
+        } catch (const std::exception& e) {
+            TV_Log(kLogError, "CVtxApp::ExitInstance - %s", e.what());
+        }
+        if (unregistered) {
+            try {
+                Telephony::Instance().Shutdown();
+            } catch (const std::exception& e) {
+                TV_Log(kLogError, "CVtxApp::ExitInstance - %s", e.what());
+            }
+        }
     }
     m_mainFrame.reset();
     m_comm.reset();

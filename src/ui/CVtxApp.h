@@ -48,4 +48,6 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::function<void()> m_shownHandler;
     bool m_settingsLoaded = false;
+    /// The telephony layer was started and the program listens to its line events.
+    bool m_telephonyStarted = false;
 };

@@ -1,9 +1,16 @@
 #include "ui/CommController.h"
 
 #include "comm/CComunicaciones.h"
+#include "comm/CommandNote.h"
+#include "comm/CommandResult.h"
 #include "comm/JobDeviceAdapter.h"
 #include "comm/Port.h"
+#include "comm/modem/TapiConstants.h"
+#include "comm/transport/CComModem.h"
 #include "comm/transport/CComSerial.h"
+#include "comm/transport/DescribedSerialPorts.h"
+#include "comm/transport/QtEventQueue.h"
+#include "comm/transport/SerialPortNames.h"
 #include "document/Settings.h"
 #include "model/JobConfig.h"
 #include "model/ProgramDefinition.h"
@@ -16,22 +23,46 @@
 #include "ui/CommandIds.h"
 #include "ui/UiText.h"
 #include "ui/comm/ChangeAccessCodeDialog.h"
+#include "ui/comm/CommOptions.h"
+#include "ui/comm/DialingDialog.h"
 #include "ui/comm/EventRecordsDialog.h"
 #include "ui/comm/JobComparison.h"
+#include "ui/comm/ModemLineWatch.h"
+#include "ui/comm/OptionsDialog.h"
+#include "ui/comm/SimulatorLine.h"
+#include "ui/comm/SimulatorPort.h"
 #include "ui/comm/VersionResultDialog.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kClearConfigurationQuestion = 35400;
+/// The selector's names of the equipment: "Coordinador", "Controlador de cabina 1" and on.
+constexpr int kFirstEquipmentName = 500;
 
 } // namespace
 
 CommController::CommController(CComunicaciones* comm, QWidget* window)
-    : m_comm(comm), m_window(window), m_comparison(std::make_unique<JobComparison>(comm, window))
+    : m_comm(comm), m_window(window), m_comparison(std::make_unique<JobComparison>(comm, window)),
+      m_lineWatch(new ModemLineWatch(window, this)), m_modemLister([] {
+          // The devices as they are now, unless a call holds one of them.
+          Telephony& telephony = Telephony::Instance();
+          if (!telephony.CallAttemptActive()) {
+              telephony.Init(ModemLineDevices());
+          }
+          return telephony.EnumerateDevices(kMediaModeDataModem);
+      }),
+      m_portLister(DescribedSerialPorts)
 {
+    // The line's state decides which of dialling and hanging up is enabled. It is told once every receiver
+    // of the line event has heard it, the modem's port among them.
+    connect(m_lineWatch, &ModemLineWatch::ConnectedChanged, this, &CommController::PortStateChanged,
+            Qt::QueuedConnection);
     if (m_comm) {
         m_jobDevice = std::make_unique<JobDeviceAdapter>(*m_comm);
         // The equipment the commands address, as stored.
@@ -41,7 +72,17 @@ CommController::CommController(CComunicaciones* comm, QWidget* window)
     }
 }
 
-CommController::~CommController() = default;
+CommController::~CommController()
+{
+    // The simulator's port answers through this object's queue: it does not stay behind it.
+    if (m_comm && IsSimulatorLine()) {
+        try {
+            m_comm->AsignarPuerto(nullptr);
+        } catch (const TV_BaseExc& e) {
+            TV_Log(kLogError, "CommController - %s", e.Text().c_str());
+        }
+    }
+}
 
 void CommController::SetJobOpen(bool open)
 {
@@ -53,6 +94,7 @@ void CommController::SetJobOpen(bool open)
 void CommController::SetStatusBar(CPaneStatusBar* bar)
 {
     m_statusBar = bar;
+    UpdateSimulatorNotice();
     UpdateIndicators();
 }
 
@@ -64,34 +106,102 @@ void CommController::CreatePortFromSettings()
     if (!m_comm) {
         return;
     }
-    const Settings& settings = AppSettings();
+    const CommOptions options = CommOptions::FromSettings(AppSettings());
     try {
-        if (settings.ComMode() == Settings::kSerialCable) {
-            auto port = std::make_unique<CComSerial>(settings.ComPort(), settings.StopBits());
-            // A failure of the line found by the worker ("Error de comunicaciónes") is shown to the user,
-            // on the user-interface thread whichever thread reports it.
-            port->SetErrorHandler([this](const std::string& message) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, message] {
-                        ShowMessage(m_window, DisplayText(message), QMessageBox::Critical);
-                        UpdateIndicators();
-                        emit PortStateChanged();
-                    },
-                    Qt::QueuedConnection);
-            });
+        std::unique_ptr<Port> port = MakePort(options);
+        if (!port && options.medium == Settings::kModem) {
+            TV_Log(kLogWarning, "CommController::CreatePortFromSettings - sin modem (dispositivo %d)",
+                   options.modemDevice);
+        }
+        if (port) {
             InstallPort(std::move(port));
-        } else if (settings.ComMode() == Settings::kModem) {
-            // HOOK(modem): the modem transport (device settings.TapiDevice(), number
-            // settings.TapiAddress()) is installed here once the io layer has it; until then the
-            // program starts without a port.
-            TV_Log(kLogWarning,
-                   "CommController::CreatePortFromSettings - sin transporte de modem (dispositivo %d)",
-                   settings.TapiDevice());
         }
     } catch (const TV_BaseExc& e) {
         ShowMessage(m_window, DisplayText(e.Text()), QMessageBox::Critical);
     }
+}
+
+std::unique_ptr<Port> CommController::MakePort(const CommOptions& options)
+{
+    std::unique_ptr<CComBase> line;
+    switch (options.medium) {
+    case Settings::kSerialCable:
+        line = options.port.device.empty()
+                   ? std::make_unique<CComSerial>(options.port.number, options.stopBits)
+                   : std::make_unique<CComSerial>(options.port.device, options.stopBits);
+        break;
+    case Settings::kModem:
+        line = std::make_unique<CComModem>(static_cast<uint32_t>(std::max(0, options.modemDevice)),
+                                           options.telephone);
+        break;
+    case Settings::kSimulator:
+        if (!m_simulatorQueue) {
+            m_simulatorQueue = std::make_unique<QtEventQueue>();
+        }
+        Simulator().PlugInto(SelectedEquipment());
+        return std::make_unique<SimulatorPort>(*m_simulatorQueue, m_simulator);
+    default:
+        return nullptr;
+    }
+    // A failure of the line found by the worker ("Error de comunicaciónes") is shown to the user, on the
+    // user-interface thread whichever thread reports it.
+    line->SetErrorHandler([this](const std::string& message) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, message] {
+                ShowMessage(m_window, DisplayText(message), QMessageBox::Critical);
+                UpdateIndicators();
+                emit PortStateChanged();
+            },
+            Qt::QueuedConnection);
+    });
+    return line;
+}
+
+std::vector<std::string> CommController::ModemLineDevices()
+{
+    std::vector<std::string> devices = SystemSerialPorts();
+    const std::string& chosen = AppSettings().ComDevice();
+    if (!chosen.empty() && std::find(devices.begin(), devices.end(), chosen) == devices.end()) {
+        devices.push_back(chosen);
+    }
+    return devices;
+}
+
+SimulatorLine& CommController::Simulator()
+{
+    if (!m_simulator) {
+        m_simulator = std::make_shared<SimulatorLine>(RunningEdition(), [this]() -> const ProgramDefinition* {
+            return m_doc ? &m_doc->Document().Definition() : nullptr;
+        });
+        m_simulator->PlugInto(SelectedEquipment());
+    }
+    return *m_simulator;
+}
+
+bool CommController::IsSimulatorLine() const
+{
+    return m_comm && dynamic_cast<const SimulatorPort*>(m_comm->Puerto()) != nullptr;
+}
+
+void CommController::UpdateSimulatorNotice()
+{
+    const bool simulator = IsSimulatorLine();
+    if (simulator && !m_simulatorNotice && m_statusBar) {
+        // Beside the indicators, for as long as no real controller is on the line.
+        m_simulatorNotice = new QLabel(QString::fromUtf8(SimulatorPort::kNotice), m_statusBar);
+        m_simulatorNotice->setObjectName(QStringLiteral("simulatorNotice"));
+        m_simulatorNotice->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
+        m_statusBar->addPermanentWidget(m_simulatorNotice);
+    }
+    if (m_simulatorNotice) {
+        m_simulatorNotice->setVisible(simulator);
+    }
+}
+
+CComModem* CommController::CurrentModem() const
+{
+    return m_comm ? dynamic_cast<CComModem*>(m_comm->Puerto()) : nullptr;
 }
 
 void CommController::InstallPort(std::unique_ptr<Port> port)
@@ -100,6 +210,7 @@ void CommController::InstallPort(std::unique_ptr<Port> port)
         return;
     }
     m_comm->AsignarPuerto(std::move(port));
+    UpdateSimulatorNotice();
     UpdateIndicators();
     emit PortReplaced();
 }
@@ -109,6 +220,10 @@ bool CommController::SelectEquipment(int equipment)
     if (m_comm && !m_comm->SeleccionarControlador(equipment)) {
         ShowMessage(m_window, QStringLiteral("Error inicializando las comunicaciones"));
         return false;
+    }
+    // The technician moves the simulator's cable to the equipment chosen.
+    if (m_simulator) {
+        m_simulator->PlugInto(equipment);
     }
     return true;
 }
@@ -131,8 +246,17 @@ bool CommController::IsModemLine() const
 
 bool CommController::ModemConnected() const
 {
-    // HOOK(modem): "connected" comes from the modem's line events once the modem exists.
-    return false;
+    return IsModemLine() && m_lineWatch->Connected();
+}
+
+QString CommController::MessageDetail(const std::string& text) const
+{
+    if (text != CommandResultMessage(CommandResult::Timeout) || !m_comm || !m_comm->Puerto()) {
+        return {};
+    }
+    return QStringLiteral("Puerto: %1 - Equipo: %2")
+        .arg(ToQString(m_comm->Puerto()->Description()),
+             TableText(kFirstEquipmentName + m_comm->Controlador()));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -210,11 +334,19 @@ void CommController::RunCommand(const std::function<void()>& work)
 {
     const int accessBefore = AccessMark();
     const bool openBefore = PortOpen();
+    const unsigned runsBefore = m_comm ? m_comm->RunCount() : 0;
     emit CommandStarted();
+    bool failed = false;
     try {
         work();
     } catch (const std::exception& e) {
+        failed = true;
         ShowException(e);
+    }
+    // A command that ran and ended well says so for a few seconds.
+    if (!failed && m_comm && m_comm->RunCount() != runsBefore && m_comm->LastResult() == CommandResult::Ok &&
+        m_statusBar) {
+        m_statusBar->showMessage(ToQString(CommandNote(m_comm->LastKind(), m_comm->Controlador())), kNoteMs);
     }
     UpdateIndicators();
     emit CommandEnded();
@@ -228,8 +360,49 @@ void CommController::RunCommand(const std::function<void()>& work)
 
 void CommController::OnOptions(int /*id*/)
 {
-    // HOOK(communication dialogs): "Opciones" opens here and then installs the port it describes.
-    ShowNotAvailable(m_window);
+    // The modems found now; without them the dialog still opens.
+    std::vector<TapiDevice> modems;
+    try {
+        modems = m_modemLister();
+    } catch (const TV_BaseExc& e) {
+        ShowMessage(m_window, DisplayText(e.Text()), QMessageBox::Critical);
+    }
+    const CommOptions current = CommOptions::FromSettings(AppSettings());
+    OptionsDialog dialog(current, SerialPortChoice(m_portLister(), current.port), modems, m_window);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    ApplyOptions(dialog.Chosen());
+}
+
+bool CommController::ApplyOptions(const CommOptions& options)
+{
+    if (!m_comm) {
+        options.Store(AppSettings());
+        return true;
+    }
+    // A call in progress ends before the line is given up.
+    if (CComModem* modem = CurrentModem(); modem && m_lineWatch->Connected()) {
+        if (!HangUp(*modem)) {
+            return false;
+        }
+    }
+    try {
+        std::unique_ptr<Port> port = MakePort(options);
+        if (port && options.medium == Settings::kSerialCable) {
+            // A device that cannot be opened is found now, while the old port is still there to keep.
+            port->Create();
+            port->Open();
+            port->Close();
+        }
+        InstallPort(std::move(port));
+    } catch (const TV_BaseExc& e) {
+        ShowMessage(m_window, DisplayText(e.Text()), QMessageBox::Critical);
+        emit PortStateChanged();
+        return false;
+    }
+    options.Store(AppSettings());
+    return true;
 }
 
 void CommController::OnReceiveConfiguration(int /*id*/)
@@ -314,14 +487,48 @@ void CommController::OnClearConfiguration(int /*id*/)
 
 void CommController::OnDial(int /*id*/)
 {
-    // HOOK(modem): the dialing dialog "Marcando".
-    ShowNotAvailable(m_window);
+    CComModem* modem = CurrentModem();
+    if (!modem || m_dialing || m_lineWatch->Connected()) {
+        return;
+    }
+    m_dialing = true;
+    {
+        // The dialog hears the call from its first event on; the call starts before it shows.
+        DialingDialog dialog(*modem, m_window);
+        try {
+            modem->Marcar();
+            dialog.Run();
+        } catch (const TV_BaseExc& e) {
+            dialog.Abandon();
+            ShowMessage(m_window, DisplayText(e.Text()), QMessageBox::Critical);
+        }
+    }
+    m_dialing = false;
+    UpdateIndicators();
+    emit PortStateChanged();
 }
 
 void CommController::OnHangUp(int /*id*/)
 {
-    // HOOK(modem): hangs the modem up.
-    ShowNotAvailable(m_window);
+    if (CComModem* modem = CurrentModem()) {
+        HangUp(*modem);
+    }
+    UpdateIndicators();
+    emit PortStateChanged();
+}
+
+bool CommController::HangUp(CComModem& modem)
+{
+    // The end of the call that follows is the user's doing, not a lost connection.
+    m_lineWatch->ExpectHangUp();
+    try {
+        modem.Colgar();
+    } catch (const TV_BaseExc& e) {
+        m_lineWatch->HangUpFailed();
+        ShowMessage(m_window, DisplayText(e.Text()), QMessageBox::Critical);
+        return false;
+    }
+    return true;
 }
 
 void CommController::OnCompareWithController(int /*id*/)

@@ -3,17 +3,30 @@
 #include <QObject>
 #include <QPointer>
 
+#include "comm/SerialPortChoice.h"
+#include "comm/transport/Telephony.h"
+
+#include <QString>
+
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+class CComModem;
 class CComunicaciones;
 class CPaneStatusBar;
 class CVtxDoc;
 class JobComparison;
 class JobDevice;
+class ModemLineWatch;
 class Port;
+class QLabel;
 class QWidget;
+class QtEventQueue;
+class SimulatorLine;
+struct CommOptions;
 
 /// The main window's side of the talk with the controllers. It owns the use of the command layer: the
 /// port made from the stored settings, the equipment the commands address, the device commands of the
@@ -37,8 +50,8 @@ public:
     /// The status bar whose access, transmit and receive panes this keeps.
     void SetStatusBar(CPaneStatusBar* bar);
 
-    /// Makes the port of the stored settings (1 the serial cable, 2 the modem; anything else leaves no
-    /// port) and installs it.
+    /// Makes the port of the stored settings (1 the serial cable, 2 the modem, 3 the built-in simulator;
+    /// anything else leaves no port) and installs it.
     void CreatePortFromSettings();
     /// Puts `port` in place of the one in use (null: no port).
     void InstallPort(std::unique_ptr<Port> port);
@@ -54,6 +67,30 @@ public:
     bool IsModemLine() const;
     /// Whether the telephone line is connected to a controller.
     bool ModemConnected() const;
+
+    /// Follows the telephony layer's line events (the application registers it as their receiver).
+    ModemLineWatch& LineWatch() const { return *m_lineWatch; }
+    /// The built-in simulator of the "Simulador" medium, made at its first use; it lives for the run.
+    SimulatorLine& Simulator();
+    /// Whether the port in use is the built-in simulator.
+    bool IsSimulatorLine() const;
+
+    /// The second line of a device command's message: for a time-out, the port and the equipment it
+    /// waited for; empty for any other message.
+    QString MessageDetail(const std::string& text) const;
+    /// How long the status bar tells what a command did.
+    static constexpr int kNoteMs = 5000;
+
+    /// The devices the telephony layer offers as modem lines: the system's serial ports, and a device path
+    /// chosen for the cable when it is none of them (a modem on a USB adapter or a pseudo-terminal).
+    static std::vector<std::string> ModemLineDevices();
+
+    /// Where "Opciones" finds the modems and the serial ports (a test gives its own); by default the
+    /// telephony layer's enumeration and the system's ports.
+    using ModemLister = std::function<std::vector<TapiDevice>()>;
+    using PortLister = std::function<std::vector<SerialPortChoice::Port>()>;
+    void SetModemLister(ModemLister lister) { m_modemLister = std::move(lister); }
+    void SetPortLister(PortLister lister) { m_portLister = std::move(lister); }
 
     /// The command layer's transmit and receive activity: the LED changes at once.
     void SetTxIndicator(bool on);
@@ -95,12 +132,24 @@ signals:
     void NewJobReceived();
 
 private:
-    /// Runs one device command: the signals around it, and a failure shown as its message.
+    /// Runs one device command: the signals around it, a failure shown as its message, and what it did
+    /// in the status bar once it ended well.
     void RunCommand(const std::function<void()>& work);
     void ShowException(const std::exception& error);
     void SetLineIndicator(int paneId, bool on);
     /// 0 no access state, 1 granted, 2 locked.
     int AccessMark() const;
+
+    /// The port `options` describe (not yet created); throws TV_BaseExc.
+    std::unique_ptr<Port> MakePort(const CommOptions& options);
+    /// Makes and installs the port of the options the user accepted, and keeps them; false, with the
+    /// reason shown and the old port in place, when the new one fails.
+    bool ApplyOptions(const CommOptions& options);
+    /// The modem of the port in use, null for another line.
+    CComModem* CurrentModem() const;
+    /// Hangs the modem up as the user asked; false (the reason shown) when that failed.
+    bool HangUp(CComModem& modem);
+    void UpdateSimulatorNotice();
 
     CComunicaciones* m_comm;
     QPointer<QWidget> m_window;
@@ -110,4 +159,14 @@ private:
     bool m_txOn = false;
     bool m_rxOn = false;
     std::unique_ptr<JobComparison> m_comparison;
+
+    ModemLineWatch* m_lineWatch;
+    ModemLister m_modemLister;
+    PortLister m_portLister;
+    /// The simulator's line and the queue it answers through; they outlive the ports made on them.
+    std::unique_ptr<QtEventQueue> m_simulatorQueue;
+    std::shared_ptr<SimulatorLine> m_simulator;
+    QLabel* m_simulatorNotice = nullptr;
+    /// A dial is in progress: no second one.
+    bool m_dialing = false;
 };

@@ -69,7 +69,11 @@ void QtCommandHost::ShowMessage(const std::string& text, MessageKind kind, const
     } else if (kind == MessageKind::Information) {
         icon = QMessageBox::Information;
     }
-    ::ShowMessage(BoxParent(), DisplayText(text), icon, ToQString(caption));
+    QString shown = DisplayText(text);
+    if (const QString detail = m_detail ? m_detail(text) : QString(); !detail.isEmpty()) {
+        shown += QLatin1Char('\n') + detail;
+    }
+    ::ShowMessage(BoxParent(), shown, icon, ToQString(caption));
 }
 
 bool QtCommandHost::AskYesNo(const std::string& text, const std::string& caption)

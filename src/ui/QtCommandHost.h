@@ -3,6 +3,7 @@
 #include "comm/CommandHost.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 
@@ -27,6 +28,9 @@ public:
     void SetParentWindow(QWidget* parent) { m_parent = parent; }
     /// Where the transmit and receive indicators go.
     void SetIndicatorHandlers(IndicatorHandler tx, IndicatorHandler rx);
+    /// Gives a message of the commands a second line (empty: none), such as what a time-out waited for.
+    using MessageDetail = std::function<QString(const std::string& text)>;
+    void SetMessageDetail(MessageDetail detail) { m_detail = std::move(detail); }
 
     void ShowProgress(const std::string& text) override;
     void ShowProgressCount(int done, int total) override;
@@ -53,6 +57,7 @@ private:
     QProgressBar* m_bar = nullptr;
     IndicatorHandler m_tx;
     IndicatorHandler m_rx;
+    MessageDetail m_detail;
     bool m_endRequested = false;
     int m_endResult = 0;
 };

@@ -561,16 +561,16 @@ TEST_F(MainFramePortTest, TheStoredEquipmentIsToldToTheCommunicationLayer)
     EXPECT_EQ(m_comm->Controlador(), 0);
 }
 
-TEST_F(MainFrameTest, CommandsWithoutTheirWindowsSaySo)
+TEST_F(MainFrameTest, OptionsOpensItsDialog)
 {
     NewJob(1);
-    for (int id : {Cmd::kOptions}) {
-        ModalDriver driver;
-        driver.Then(uitest::Accept);
-        m_frame->Dispatch(id);
-        ASSERT_EQ(driver.Seen(), 1) << id;
-        EXPECT_EQ(driver.Texts()[0], NotAvailableText());
-    }
+    m_frame->Comm().SetModemLister([] { return std::vector<TapiDevice>{}; });
+    ModalDriver driver;
+    driver.Then(uitest::Reject);
+    m_frame->Dispatch(Cmd::kOptions);
+    ASSERT_EQ(driver.Seen(), 1);
+    EXPECT_EQ(driver.Classes()[0], QStringLiteral("OptionsDialog"));
+    EXPECT_EQ(driver.Titles()[0], QStringLiteral("Opciones"));
 }
 
 TEST_F(MainFrameTest, WindowPositionIsRecordedWhileNormal)
