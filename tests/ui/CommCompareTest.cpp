@@ -14,13 +14,13 @@
 #include "model/ConfigText.h"
 #include "model/DiffListing.h"
 #include "ui/QtCommandHost.h"
+#include "ui/comm/AccessCodeDialog.h"
 #include "ui/comm/DiffDialog.h"
 #include "ui/comm/DiffTableModel.h"
 #include "ui/comm/JobComparison.h"
 
 #include <QFile>
 #include <QFileDialog>
-#include <QInputDialog>
 
 #include <memory>
 #include <string>
@@ -62,8 +62,8 @@ protected:
     void Drive(ModalDriver& driver)
     {
         driver.Otherwise([this](QDialog* d) {
-            if (auto* input = qobject_cast<QInputDialog*>(d)) {
-                input->setIntValue(SimulatedController::kFactoryAccessCode);
+            if (auto* input = qobject_cast<AccessCodeDialog*>(d)) {
+                input->Edit()->setText(QString::number(SimulatedController::kFactoryAccessCode));
                 input->accept();
             } else if (auto* box = qobject_cast<QMessageBox*>(d)) {
                 m_messages.append(box->text());

@@ -292,7 +292,7 @@ TEST_F(CommEventsTest, ClosingStoresTheColumnWidthsTheNextDialogReads)
     Open(1);
     // Without a stored value the defaults stay.
     EXPECT_EQ(m_dialog->List()->ColumnWidths(), (std::vector<int>{40, 40, 40, 40, 200}));
-    m_dialog->List()->setColumnWidth(EventTableModel::kDescription, 321);
+    m_dialog->List()->SetColumnWidths({40, 40, 40, 40, 321});
     m_dialog->reject();
     EXPECT_EQ(QSettingsStore().ReadText(SheetListView::kWidthsSection, EventRecordsDialog::kListName),
               std::optional<std::string>("40 40 40 40 321"));
