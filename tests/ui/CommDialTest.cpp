@@ -13,12 +13,13 @@
 #include "ui/CVtxApp.h"
 #include "ui/QSettingsStore.h"
 #include "ui/QtCommandHost.h"
+#include "ui/comm/AccessCodeDialog.h"
 #include "ui/comm/DialingDialog.h"
 #include "ui/comm/ModemLineWatch.h"
 
 #include <QComboBox>
-#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -84,8 +85,8 @@ protected:
             if (auto* box = qobject_cast<QMessageBox*>(d)) {
                 m_messages.append(box->text());
                 box->accept();
-            } else if (auto* input = qobject_cast<QInputDialog*>(d)) {
-                input->setIntValue(SimulatedController::kFactoryAccessCode);
+            } else if (auto* input = qobject_cast<AccessCodeDialog*>(d)) {
+                input->Edit()->setText(QString::number(SimulatedController::kFactoryAccessCode));
                 input->accept();
             }
         });

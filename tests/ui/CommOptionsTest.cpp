@@ -11,13 +11,13 @@
 #include "support/TV_StringExc.h"
 #include "ui/CPaneStatusBar.h"
 #include "ui/QtCommandHost.h"
+#include "ui/comm/AccessCodeDialog.h"
 #include "ui/comm/OptionsDialog.h"
 #include "ui/comm/SimulatorLine.h"
 #include "ui/comm/SimulatorPort.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -83,8 +83,8 @@ protected:
             if (auto* box = qobject_cast<QMessageBox*>(d)) {
                 m_messages.append(box->text());
                 box->accept();
-            } else if (auto* input = qobject_cast<QInputDialog*>(d)) {
-                input->setIntValue(SimulatedController::kFactoryAccessCode);
+            } else if (auto* input = qobject_cast<AccessCodeDialog*>(d)) {
+                input->Edit()->setText(QString::number(SimulatedController::kFactoryAccessCode));
                 input->accept();
             }
         });
