@@ -332,21 +332,31 @@ void CommController::ShowException(const std::exception& error)
 
 void CommController::RunCommand(const std::function<void()>& work)
 {
+    RunCheckedCommand(
+        [&work] {
+            work();
+            return true;
+        },
+        -1);
+}
+
+void CommController::RunCheckedCommand(const std::function<bool()>& work, int noteKind)
+{
     const int accessBefore = AccessMark();
     const bool openBefore = PortOpen();
     const unsigned runsBefore = m_comm ? m_comm->RunCount() : 0;
     emit CommandStarted();
-    bool failed = false;
+    bool endedWell = false;
     try {
-        work();
+        endedWell = work();
     } catch (const std::exception& e) {
-        failed = true;
         ShowException(e);
     }
     // A command that ran and ended well says so for a few seconds.
-    if (!failed && m_comm && m_comm->RunCount() != runsBefore && m_comm->LastResult() == CommandResult::Ok &&
-        m_statusBar) {
-        m_statusBar->showMessage(ToQString(CommandNote(m_comm->LastKind(), m_comm->Controlador())), kNoteMs);
+    if (endedWell && m_comm && m_comm->RunCount() != runsBefore &&
+        m_comm->LastResult() == CommandResult::Ok && m_statusBar) {
+        const int kind = noteKind >= 0 ? noteKind : m_comm->LastKind();
+        m_statusBar->showMessage(ToQString(CommandNote(kind, m_comm->Controlador())), kNoteMs);
     }
     UpdateIndicators();
     emit CommandEnded();
@@ -425,13 +435,16 @@ void CommController::OnSendConfiguration(int /*id*/)
     if (!m_doc || !m_doc->IsOpen()) {
         return;
     }
-    RunCommand([this] {
-        const int equipment = AppSettings().Equipment();
-        // With verification on, the send counts only when the controller gives back what it was sent.
-        if (m_doc->Send(equipment) == JobDocument::SendResult::Sent && AppSettings().VerifyAfterSend()) {
-            m_comparison->VerifySend(m_doc->Job(), equipment);
-        }
-    });
+    RunCheckedCommand(
+        [this] {
+            const int equipment = AppSettings().Equipment();
+            if (m_doc->Send(equipment) != JobDocument::SendResult::Sent) {
+                return false;
+            }
+            // With verification on, the send counts only when the controller gives back what it was sent.
+            return !AppSettings().VerifyAfterSend() || m_comparison->VerifySend(m_doc->Job(), equipment);
+        },
+        static_cast<int>(CComunicaciones::Kind::SendConfiguration));
 }
 
 void CommController::OnReceiveVersion(int /*id*/)

@@ -21,6 +21,9 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStatusBar>
 
 #include <memory>
 #include <string>
@@ -276,11 +279,12 @@ TEST_F(CommCompareTest, ASendIsVerifiedByReadingItBack)
         bool verify;
         int progressDialogs;
         bool fails;
+        const char* note;
     } cases[] = {
         // A job name ending in a blank comes back without it: the controller does not hold what was sent.
-        {"Torre Sur ", true, 2, true},
-        {"Torre Sur", true, 2, false},
-        {"Torre Sur ", false, 1, false},
+        {"Torre Sur ", true, 2, true, ""},
+        {"Torre Sur", true, 2, false, "Configuración enviada a Cabina 1"},
+        {"Torre Sur ", false, 1, false, "Configuración enviada a Cabina 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.verify ? " verified" : " not verified"));
@@ -292,10 +296,13 @@ TEST_F(CommCompareTest, ASendIsVerifiedByReadingItBack)
         }
         m_progressDialogs = 0;
         m_messages.clear();
+        m_frame->statusBar()->clearMessage();
         ModalDriver driver;
         Drive(driver);
         m_frame->Dispatch(Cmd::kSendConfiguration);
         EXPECT_EQ(m_progressDialogs, c.progressDialogs) << m_messages.join('|').toStdString();
+        // The note names the send, and only a send the controller holds.
+        EXPECT_EQ(m_frame->statusBar()->currentMessage(), QString::fromUtf8(c.note));
         EXPECT_EQ(m_comm->LastResult(), CommandResult::Ok);
         DiffDialog* dialog = Shown();
         ASSERT_EQ(dialog != nullptr, c.fails);
@@ -307,6 +314,22 @@ TEST_F(CommCompareTest, ASendIsVerifiedByReadingItBack)
                 QStringList({ToQString(kGeneral + "\\Nombre de la obra|\"Torre Sur \"|\"Torre Sur\"")}));
         }
     }
+}
+
+TEST_F(CommCompareTest, AControllerAcceptedForTheSendIsNotQuestionedAgainByTheReadBack)
+{
+    NewJob(35);
+    m_simulator->Controller(1).SetSerialNumber(36);
+    AppSettings().SetVerifyAfterSend(true);
+    ModalDriver driver;
+    Drive(driver);
+    m_frame->Dispatch(Cmd::kSendConfiguration);
+    EXPECT_EQ(m_progressDialogs, 2);
+    // One identity question, for the send; the read-back that checks it asks nothing.
+    EXPECT_EQ(m_messages.filter(QStringLiteral("El equipo no coincide con el esperado")).size(), 1)
+        << m_messages.join('|').toStdString();
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_TRUE(m_comm->JobOpen());
 }
 
 TEST_F(CommCompareTest, AControllerThatCannotBeReadBackIsSaid)

@@ -18,6 +18,23 @@
 
 namespace {
 
+/// Tells the command layer for a while whether a job is open, then what it was told before.
+class JobOpenWhile
+{
+public:
+    JobOpenWhile(CComunicaciones& comm, bool open) : m_comm(comm), m_before(comm.JobOpen())
+    {
+        m_comm.SetJobOpen(open);
+    }
+    ~JobOpenWhile() { m_comm.SetJobOpen(m_before); }
+    JobOpenWhile(const JobOpenWhile&) = delete;
+    JobOpenWhile& operator=(const JobOpenWhile&) = delete;
+
+private:
+    CComunicaciones& m_comm;
+    bool m_before;
+};
+
 constexpr int kTextEquipmentNames = 500; ///< 500 the coordinator, 500 + N car controller N
 constexpr int kTextJob = 61484;
 constexpr int kTextEquipment = 61485;
@@ -82,7 +99,12 @@ bool JobComparison::VerifySend(const JobConfig& job, int equipment)
         return false;
     }
     m_comm->SeleccionarControlador(equipment);
-    std::unique_ptr<JobConfig> readBack = ReceiveIntoCopy(*m_comm, job);
+    std::unique_ptr<JobConfig> readBack;
+    {
+        // The user has just accepted this controller for the send: the read-back does not ask again.
+        const JobOpenWhile quiet(*m_comm, false);
+        readBack = ReceiveIntoCopy(*m_comm, job);
+    }
     if (!readBack) {
         ShowMessage(m_window, TableText(kTextNotVerified));
         return false;

@@ -73,7 +73,8 @@ OptionsDialog::OptionsDialog(const CommOptions& current, SerialPortChoice ports,
     modem->addRow(TableText(kDeviceLabel), m_device);
     modem->addRow(TableText(kTelephoneLabel), m_telephone);
 
-    auto* buttons = new QDialogButtonBox(this);
+    // Made without a parent so that it joins the dialog, and the tab chain, after the controls above.
+    auto* buttons = new QDialogButtonBox;
     buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &OptionsDialog::accept);
