@@ -549,7 +549,13 @@ void CommController::OnCompareWithController(int /*id*/)
     if (!m_comm || !m_doc || !m_doc->IsOpen()) {
         return;
     }
-    RunCommand([this] { m_comparison->CompareWithController(m_doc->Job(), AppSettings().Equipment()); });
+    // The differences window says what was done: no note of a receive, since nothing was taken over.
+    RunCheckedCommand(
+        [this] {
+            m_comparison->CompareWithController(m_doc->Job(), AppSettings().Equipment());
+            return false;
+        },
+        -1);
 }
 
 void CommController::OnCompareWithFile(int /*id*/)

@@ -135,8 +135,8 @@ private:
     /// Runs one device command: the signals around it, a failure shown as its message, and what it did
     /// in the status bar once it ended well.
     void RunCommand(const std::function<void()>& work);
-    /// The same for work made of several commands that says itself whether it ended well; the note
-    /// names command `noteKind` (the command layer's number) rather than the last one that ran.
+    /// The same for work made of several commands that says itself whether it ended well (false: no
+    /// note); the note names command `noteKind` (the command layer's number; -1 the last one that ran).
     void RunCheckedCommand(const std::function<bool()>& work, int noteKind);
     void ShowException(const std::exception& error);
     void SetLineIndicator(int paneId, bool on);
