@@ -1,7 +1,7 @@
 // The desktop's comparisons of the open job, with another job file and with a controller, and the check
 // of a configuration after it was sent.
 
-#include "MainFrameFixture.h"
+#include "CommDialogFixture.h"
 
 #include "comm/CComunicaciones.h"
 #include "comm/ControllerSimulator.h"
@@ -35,31 +35,9 @@ using uitest::ModalDriver;
 const std::string kGeneral = "Configuración de obra\\Configuración general";
 const std::string kCars = "Configuración de obra\\Configuración particular de un controlador de cabina";
 
-// The in-process line as a cable that is always open, so the device commands are enabled.
-class CableLoopbackPort : public LoopbackPort
-{
-public:
-    using LoopbackPort::LoopbackPort;
-    bool IsOpen() const override { return true; }
-};
-
-class CommCompareTest : public MainFrameFixture
+class CommCompareTest : public CommDialogFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameFixture::SetUp();
-        AppSettings().SetComMode(0);
-        m_comm = std::make_unique<CComunicaciones>(m_queue, m_host);
-        m_frame = MakeFrame(m_comm.get());
-        m_host.SetParentWindow(m_frame.get());
-        m_simulator = new ControllerSimulator(Edition::BAS, *m_definition);
-        m_comm->AsignarPuerto(
-            std::make_unique<CableLoopbackPort>(m_queue, std::unique_ptr<DeviceEndpoint>(m_simulator)));
-        m_frame->UpdateCommandUi();
-    }
-    void TearDown() override { m_frame.reset(); }
-
     /// Answers the access-code prompt, leaves the progress dialogs to the commands, answers the questions
     /// Yes and accepts every message, noting its text.
     void Drive(ModalDriver& driver)
@@ -119,12 +97,7 @@ protected:
 
     DiffDialog* Shown() const { return m_frame->Comm().Comparison().LastDialog(); }
 
-    QtEventQueue m_queue;
-    QtCommandHost m_host;
-    std::unique_ptr<CComunicaciones> m_comm;
-    ControllerSimulator* m_simulator = nullptr;
     int m_progressDialogs = 0;
-    QStringList m_messages;
 };
 
 TEST_F(CommCompareTest, ComparingWithAFileListsItsOneSidedItemsWithDashes)

@@ -1,4 +1,4 @@
-#include "MainFrameFixture.h"
+#include "CommDialogFixture.h"
 
 #include "comm/CComunicaciones.h"
 #include "comm/ControllerSimulator.h"
@@ -17,15 +17,6 @@
 namespace {
 
 using uitest::ModalDriver;
-
-// The in-process line as a cable: always there to send on, as the serial port says of itself, so the
-// device commands are enabled between commands too.
-class CableLoopbackPort : public LoopbackPort
-{
-public:
-    using LoopbackPort::LoopbackPort;
-    bool IsOpen() const override { return true; }
-};
 
 // The main window talking to the controller simulator through the in-process line: the progress dialog
 // runs each command in its own event loop, as it does on a serial line.
@@ -48,7 +39,7 @@ protected:
             [comm](bool on) { comm->SetRxIndicator(on); });
         m_simulator = new ControllerSimulator(Edition::BAS, *m_definition);
         m_comm->AsignarPuerto(
-            std::make_unique<CableLoopbackPort>(m_queue, std::unique_ptr<DeviceEndpoint>(m_simulator)));
+            std::make_unique<CommCableLoopback>(m_queue, std::unique_ptr<DeviceEndpoint>(m_simulator)));
         m_frame->UpdateCommandUi();
     }
     void TearDown() override { m_frame.reset(); }
