@@ -1,6 +1,8 @@
 // What storing and reading the largest job costs: six cars and forty stops, every value in the file
 // (about 4,500 of them). Storing is measured into the section store and its bytes, without the file
 // system; reading from the bytes of such a file into a job tree; and the two whole file operations.
+#include "BenchDefinition.h"
+
 #include "document/JobArchive.h"
 #include "document/JobFile.h"
 #include "document/JobUi.h"
@@ -32,23 +34,9 @@ public:
     void ShowErrorReport(const ErrorReport& /*report*/) override {}
 };
 
-const ProgramDefinition& Definition()
-{
-    static const std::unique_ptr<ProgramDefinition> definition = [] {
-        auto loaded = std::make_unique<ProgramDefinition>(Edition::BAS);
-        const std::string path = ProgramDefinitionPath(Edition::BAS);
-        if (!loaded->LoadFromFile(path)) {
-            std::fprintf(stderr, "cannot load %s\n", path.c_str());
-            std::exit(1);
-        }
-        return loaded;
-    }();
-    return *definition;
-}
-
 std::unique_ptr<JobConfig> LargestJob()
 {
-    auto root = BuildJobTree(Edition::BAS, Definition());
+    auto root = BuildJobTree(Edition::BAS, BenchDefinition());
     dynamic_cast<ConfigInt&>(*FindByPath(*root, kGeneral + "\\Cantidad de paradas")).ChangeValue(40);
     dynamic_cast<ConfigInt&>(*FindByPath(*root, kGeneral + "\\Cantidad de cabinas")).ChangeValue(6);
     root->Link();

@@ -1,6 +1,8 @@
 // What building the largest configuration report costs: a BAS car controller of a job with forty stops,
 // two cars (the battery stations listed) and every optional relay table present, merged from the
 // compiled-in template and parameter list, into plain text and into HTML.
+#include "BenchDefinition.h"
+
 #include "model/ConfigBool.h"
 #include "model/ConfigInt.h"
 #include "model/ConfigPath.h"
@@ -22,23 +24,9 @@ namespace {
 const std::string kGeneral = "Configuración de obra\\Configuración general";
 const std::string kCar = "Configuración de obra\\Configuración particular de un controlador de cabina\\0";
 
-const ProgramDefinition& Definition()
-{
-    static const std::unique_ptr<ProgramDefinition> definition = [] {
-        auto loaded = std::make_unique<ProgramDefinition>(Edition::BAS);
-        const std::string path = ProgramDefinitionPath(Edition::BAS);
-        if (!loaded->LoadFromFile(path)) {
-            std::fprintf(stderr, "cannot load %s\n", path.c_str());
-            std::exit(1);
-        }
-        return loaded;
-    }();
-    return *definition;
-}
-
 std::unique_ptr<JobConfig> LargestJob()
 {
-    auto root = BuildJobTree(Edition::BAS, Definition());
+    auto root = BuildJobTree(Edition::BAS, BenchDefinition());
     dynamic_cast<ConfigInt&>(*FindByPath(*root, kGeneral + "\\Cantidad de paradas")).ChangeValue(40);
     dynamic_cast<ConfigInt&>(*FindByPath(*root, kGeneral + "\\Cantidad de cabinas")).ChangeValue(2);
     dynamic_cast<ConfigBool&>(*FindByPath(*root, kCar + "\\Placa de expansión")).ChangeValue(true);
@@ -51,7 +39,7 @@ std::unique_ptr<JobConfig> LargestJob()
 void BM_LargestReportText(benchmark::State& state)
 {
     auto root = LargestJob();
-    ConfigReport report(*root, Definition(), Edition::BAS, 1, "miércoles, 06 de marzo de 2024, 14:05");
+    ConfigReport report(*root, BenchDefinition(), Edition::BAS, 1, "miércoles, 06 de marzo de 2024, 14:05");
     size_t bytes = 0;
     for (auto _ : state) {
         TextReportSink sink;
@@ -69,7 +57,7 @@ BENCHMARK(BM_LargestReportText);
 void BM_LargestReportHtml(benchmark::State& state)
 {
     auto root = LargestJob();
-    ConfigReport report(*root, Definition(), Edition::BAS, 1, "miércoles, 06 de marzo de 2024, 14:05");
+    ConfigReport report(*root, BenchDefinition(), Edition::BAS, 1, "miércoles, 06 de marzo de 2024, 14:05");
     for (auto _ : state) {
         HtmlReportSink sink;
         report.Build(sink);
