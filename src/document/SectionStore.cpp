@@ -16,20 +16,51 @@ std::string_view StripLineEnd(std::string_view line)
 
 } // namespace
 
+void SectionStore::Remember(std::string_view section, const Section& found) const
+{
+    // Only Put writes through it, and only on a store that is not const; the map's nodes stay where they
+    // are while others are added, so the pointer stays good until the store is copied or moved.
+    m_last.name.assign(section);
+    m_last.section = const_cast<Section*>(&found);
+}
+
+const SectionStore::Section* SectionStore::FindSection(std::string_view section) const
+{
+    if (m_last.section && m_last.name == section) {
+        return m_last.section;
+    }
+    auto found = m_sections.find(Utf8ToCp1252(section));
+    if (found == m_sections.end()) {
+        return nullptr;
+    }
+    Remember(section, found->second);
+    return &found->second;
+}
+
+SectionStore::Section& SectionStore::SectionFor(std::string_view section)
+{
+    if (m_last.section && m_last.name == section) {
+        return *m_last.section;
+    }
+    Section& found = m_sections[Utf8ToCp1252(section)];
+    Remember(section, found);
+    return found;
+}
+
 void SectionStore::Put(std::string_view section, std::string_view key, std::string_view value)
 {
-    m_sections[Utf8ToCp1252(section)][Utf8ToCp1252(key)] = Utf8ToCp1252(value);
+    SectionFor(section)[Utf8ToCp1252(key)] = Utf8ToCp1252(value);
 }
 
 std::optional<std::string> SectionStore::Get(std::string_view section, std::string_view key,
                                              size_t size) const
 {
-    auto found = m_sections.find(Utf8ToCp1252(section));
-    if (found == m_sections.end()) {
+    const Section* found = FindSection(section);
+    if (!found) {
         return std::nullopt;
     }
-    auto value = found->second.find(Utf8ToCp1252(key));
-    if (value == found->second.end()) {
+    auto value = found->find(Utf8ToCp1252(key));
+    if (value == found->end()) {
         return std::nullopt;
     }
     // One Windows-1252 byte is one character, so the cut is a plain byte count.

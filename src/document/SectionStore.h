@@ -54,5 +54,32 @@ public:
 private:
     using Section = std::map<std::string, std::string>;
 
+    /// The last section found, by the name its callers gave (UTF-8). A job is read and written section
+    /// by section, so the values after the first of a section neither convert nor look up its name
+    /// again. A copied or moved store starts without one: the section belongs to the store it was found in.
+    struct LastSection
+    {
+        std::string name;
+        Section* section = nullptr;
+
+        LastSection() = default;
+        LastSection(const LastSection& /*other*/) {}
+        LastSection& operator=(const LastSection& /*other*/)
+        {
+            name.clear();
+            section = nullptr;
+            return *this;
+        }
+        ~LastSection() = default;
+    };
+
+    /// The section named `section` (UTF-8), or null when it is missing.
+    const Section* FindSection(std::string_view section) const;
+    /// The same, made when missing.
+    Section& SectionFor(std::string_view section);
+    /// Remembers `found` as the section named `section`.
+    void Remember(std::string_view section, const Section& found) const;
+
     std::map<std::string, Section> m_sections; ///< Windows-1252 throughout
+    mutable LastSection m_last;
 };

@@ -81,6 +81,16 @@ std::string Utf8ToCp1252(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (size_t pos = 0; pos < text.size();) {
+        // Plain ASCII, most of every job file, is the same bytes in both: copied a run at a time.
+        size_t run = pos;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) {
+            ++run;
+        }
+        if (run > pos) {
+            out.append(text.substr(pos, run - pos));
+            pos = run;
+            continue;
+        }
         char32_t cp = 0;
         size_t length = DecodeUtf8(text, pos, cp);
         if (length == 0) {

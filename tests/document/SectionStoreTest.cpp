@@ -124,6 +124,39 @@ TEST(SectionStore, PutAddsTheSectionAndReplacesAValue)
     EXPECT_EQ(store.Keys("S"), std::vector<std::string>{"k"});
 }
 
+TEST(SectionStore, ACopyKeepsItsValuesApartFromTheStoreItWasCopiedFrom)
+{
+    SectionStore original;
+    original.Put("Configuración general", "Nombre", "Torre");
+    // A copy made right after a value went in writes into itself, never into the original.
+    SectionStore copy = original;
+    copy.Put("Configuración general", "Nombre", "Norte");
+    copy.Put("Configuración general", "Paradas", "12");
+    EXPECT_EQ(original.Get("Configuración general", "Nombre", 64), "Torre");
+    EXPECT_EQ(original.Get("Configuración general", "Paradas", 64), std::nullopt);
+    EXPECT_EQ(copy.Get("Configuración general", "Nombre", 64), "Norte");
+    // And a store moved away reads and writes its own sections.
+    SectionStore moved = std::move(copy);
+    moved.Put("Configuración general", "Cabinas", "3");
+    EXPECT_EQ(moved.Get("Configuración general", "Cabinas", 64), "3");
+    EXPECT_EQ(moved.Keys("Configuración general"),
+              (std::vector<std::string>{"Cabinas", "Nombre", "Paradas"}));
+}
+
+TEST(SectionStore, AValueOfAnotherSectionAfterTheLastOneGoesToItsOwnSection)
+{
+    SectionStore store;
+    store.Put("A", "k", "1");
+    store.Put("B", "k", "2");
+    store.Put("A", "j", "3");
+    EXPECT_EQ(store.Get("A", "k", 8), "1");
+    EXPECT_EQ(store.Get("B", "k", 8), "2");
+    EXPECT_EQ(store.Get("A", "j", 8), "3");
+    EXPECT_EQ(store.Get("C", "k", 8), std::nullopt);
+    store.Put("C", "k", "4");
+    EXPECT_EQ(store.Get("C", "k", 8), "4");
+}
+
 TEST(SectionStore, CharactersWindows1252CannotHoldAreKeptAsQuestionMarks)
 {
     SectionStore store;
