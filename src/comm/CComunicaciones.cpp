@@ -311,7 +311,9 @@ void CComunicaciones::OnTimeout()
 void CComunicaciones::OnPacket(std::vector<uint8_t> payload)
 {
     OperationLog log("CComunicaciones::OnPacket");
-    TV_Log(kLogInfo1, "CComunicaciones::OnPacket - RECV: %s", Hex(payload).c_str());
+    if (TV_LogWanted(kLogInfo1)) {
+        TV_Log(kLogInfo1, "CComunicaciones::OnPacket - RECV: %s", Hex(payload).c_str());
+    }
     if (!m_running) {
         TV_Log(kLogLog, "CComunicaciones::OnPacket - no command is waiting for it");
         return;
@@ -382,7 +384,9 @@ bool CComunicaciones::EnviarComando(uint8_t command, const std::vector<uint8_t>&
     const uint16_t code = m_access.Code();
     std::vector<uint8_t> payload{command, static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code & 0xFF)};
     payload.insert(payload.end(), data.begin(), data.end());
-    TV_Log(kLogInfo1, "CComunicaciones::EnviarComando - SEND: %s", MaskedHex(payload).c_str());
+    if (TV_LogWanted(kLogInfo1)) {
+        TV_Log(kLogInfo1, "CComunicaciones::EnviarComando - SEND: %s", MaskedHex(payload).c_str());
+    }
     if (!SendPacket(payload)) {
         Terminar(CommandResult::SendRefused);
         return false;

@@ -13,6 +13,14 @@ void TV_LogDispatch(uint32_t level, const char* format, va_list args) noexcept;
 /// The same with the arguments themselves; what the inline TV_Log below calls once a client wants the level.
 void TV_LogFormatted(uint32_t level, const char* format, ...) noexcept __attribute__((format(printf, 2, 3)));
 
+/// Whether some client wants `level` now: a call site whose arguments are costly to build (a dump of a
+/// packet) asks first, so that nothing is built for a level nobody wants.
+inline bool TV_LogWanted(uint32_t level) noexcept
+{
+    const TV_LogHub* hub = g_logHub;
+    return hub != nullptr && (hub->CombinedMask() & level) != 0;
+}
+
 /// The formatted log call, usable from any thread. A level nobody wants costs the null test of g_logHub
 /// and one AND with its combined mask: nothing is formatted and nothing is allocated.
 void TV_Log(uint32_t level, const char* format, ...) noexcept __attribute__((format(printf, 2, 3)));

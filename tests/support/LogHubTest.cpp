@@ -8,6 +8,7 @@
 #include <latch>
 #include <set>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -193,6 +194,27 @@ TEST(LogHub, FormatRecordLayout)
     record.time.milliseconds = 999;
     record.message.clear();
     EXPECT_EQ(hub.FormatRecord(record), "(Error)   23:59:58.999 (12:34) ");
+}
+
+TEST(LogHub, AForkedChildRecordsItsOwnProcessId)
+{
+    TV_LogHubScope scope;
+    FakeLogClient client;
+    scope.Hub().Register(&client);
+    // The parent's ids are known to its thread before the fork.
+    TV_Log(kLogInfo1, "parent");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TV_Log(kLogInfo1, "child");
+        const bool own =
+            client.Count() == 2 && client.Records()[1].processId == static_cast<uint32_t>(getpid());
+        _exit(own ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(client.Records()[0].processId, static_cast<uint32_t>(getpid()));
 }
 
 TEST(LogHub, RecordCarriesLevelIdsAndLocalTime)

@@ -113,7 +113,9 @@ void CComBase::Close()
 void CComBase::SendData(const uint8_t* bytes, size_t length)
 {
     TV_Log(kLogGeneral, "CComBase::SendData - Size (%zu)", length);
-    TV_Log(kLogInfo1, "SEND: %s", MaskedSendDump(bytes, length).c_str());
+    if (TV_LogWanted(kLogInfo1)) {
+        TV_Log(kLogInfo1, "SEND: %s", MaskedSendDump(bytes, length).c_str());
+    }
     QByteArray copy(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
     PostToWorker([copy = std::move(copy)](ComWorker& worker) { worker.OnWrite(copy); });
 }
@@ -165,7 +167,9 @@ void CComBase::DeliverReceived()
         return; // taken by Open or Close in the meantime
     }
     ++m_deliveries;
-    TV_Log(kLogInfo1, "RECV: %s", DumpText(block.data(), block.size()).c_str());
+    if (TV_LogWanted(kLogInfo1)) {
+        TV_Log(kLogInfo1, "RECV: %s", DumpText(block.data(), block.size()).c_str());
+    }
     if (PortReceiver* receiver = Receiver()) {
         receiver->OnData(block.data(), block.size());
     }
