@@ -64,10 +64,12 @@ private:
 
         LastSection() = default;
         LastSection(const LastSection& /*other*/) {}
-        LastSection& operator=(const LastSection& /*other*/)
+        LastSection& operator=(const LastSection& other)
         {
-            name.clear();
-            section = nullptr;
+            if (this != &other) {
+                name.clear();
+                section = nullptr;
+            }
             return *this;
         }
         ~LastSection() = default;
