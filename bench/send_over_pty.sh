@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times "send configuration" plus its read-back (vtx73ctl send --verify) against a simulator that answers at
 # the real 19200-baud byte rate over a pseudo-terminal, and prints the ratio of the measured time to the wire
-# time of every byte of every frame in both directions (10 bits per byte at 19200 baud). On a pseudo-terminal
-# only the simulator's answers are paced (the configurator's own bytes arrive at once), so the ratio can be
-# below 1; what it shows is how little the configurator adds to the time the line itself takes.
+# time of every byte of every frame in both directions (10 bits per byte at 19200 baud). The simulator paces
+# both directions, as a controller's serial port does: the configurator's bytes reach it as they would have
+# crossed the line, and its answers go back at the same rate. A second figure leaves out the start of the
+# process (a run of `vtx73ctl --version`), so what remains is the protocol's own share.
 #
 #   bench/send_over_pty.sh [BUILD_DIR] [EQUIPMENT]
 set -euo pipefail
@@ -21,6 +22,10 @@ for _ in $(seq 100); do [ -s "$WORK/out" ] && break; sleep 0.05; done
 PTY=$(head -n 1 "$WORK/out")
 "$CTL" new -o "$WORK/job.e73" >/dev/null
 
+BOOT_START=$(date +%s.%N)
+"$CTL" --version >/dev/null
+BOOT_END=$(date +%s.%N)
+
 START=$(date +%s.%N)
 "$CTL" send --port "$PTY" --equipment "$EQUIPMENT" --code 1234 --yes --verify "$WORK/job.e73" 2>/dev/null
 END=$(date +%s.%N)
@@ -30,7 +35,8 @@ wait "$SIM" || true
 STATS=$(grep 'bytes in' "$WORK/err" | tail -n 1)
 IN=$(sed -E 's/.* ([0-9]+) bytes in.*/\1/' <<<"$STATS")
 OUT=$(sed -E 's/.* ([0-9]+) bytes out.*/\1/' <<<"$STATS")
-awk -v s="$START" -v e="$END" -v i="$IN" -v o="$OUT" 'BEGIN {
-    elapsed = e - s; wire = (i + o) * 10 / 19200;
-    printf "send --verify: %.3f s for %d bytes (%d to the controller, %d back); wire time %.3f s; ratio %.2f\n",
-           elapsed, i + o, i, o, wire, elapsed / wire }'
+awk -v s="$START" -v e="$END" -v bs="$BOOT_START" -v be="$BOOT_END" -v i="$IN" -v o="$OUT" 'BEGIN {
+    elapsed = e - s; wire = (i + o) * 10 / 19200; boot = be - bs;
+    printf "send --verify: %.3f s for %d bytes (%d to the controller, %d back); wire time %.3f s; ratio %.3f\n",
+           elapsed, i + o, i, o, wire, elapsed / wire;
+    printf "without the process start (%.3f s): %.3f s; ratio %.3f\n", boot, elapsed - boot, (elapsed - boot) / wire }'

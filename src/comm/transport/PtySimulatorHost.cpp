@@ -19,7 +19,6 @@
 namespace {
 
 /// One byte at 19200 baud with a start bit, 8 data bits and a stop bit, in microseconds.
-constexpr int64_t kByteTimeUs = (10 * 1000000 + 19200 / 2) / 19200;
 constexpr size_t kReadSize = 4096;
 constexpr size_t kWriteSize = 4096;
 
@@ -286,6 +285,12 @@ void PtySimulatorHost::RunQueuedWork()
     }
 }
 
+int64_t PtySimulatorHost::NowUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 int64_t PtySimulatorHost::NowMs() const
 {
     using namespace std::chrono;
@@ -306,10 +311,17 @@ int PtySimulatorHost::NextTimeout() const
             consider(*due - NowMs());
         }
     }
-    if (m_options.pace && !m_output.empty()) {
-        using namespace std::chrono;
-        const int64_t nowUs = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-        consider(std::max<int64_t>((m_nextByteUs - nowUs + 999) / 1000, 1));
+    if (m_options.pace) {
+        const int64_t nowUs = NowUs();
+        const auto untilUs = [&](const LinePacer& pace) {
+            consider(std::max<int64_t>((pace.NextUs() - nowUs + 999) / 1000, 1));
+        };
+        if (!m_output.empty()) {
+            untilUs(m_outputPace);
+        }
+        if (!m_input.empty()) {
+            untilUs(m_inputPace);
+        }
     }
     return static_cast<int>(std::min<int64_t>(timeout, INT_MAX));
 }
@@ -357,13 +369,14 @@ void PtySimulatorHost::Serve()
             uint8_t buffer[kReadSize];
             const ssize_t got = read(inputFd, buffer, sizeof buffer);
             if (got > 0) {
-                HostBytes(buffer, static_cast<size_t>(got));
+                ReadFromHost(buffer, static_cast<size_t>(got));
             } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
                 if (m_streams) {
                     inputOpen = false; // the configurator's side ended
                 }
             }
         }
+        DeliverInput();
         if (m_modem) {
             m_modem->OnTime(NowMs());
         }
@@ -388,6 +401,28 @@ void PtySimulatorHost::Serve()
     m_changed.notify_all();
 }
 
+void PtySimulatorHost::ReadFromHost(const uint8_t* bytes, size_t length)
+{
+    if (!m_options.pace) {
+        HostBytes(bytes, length);
+        return;
+    }
+    m_inputPace.Queued(NowUs(), m_input.empty());
+    m_input.insert(m_input.end(), bytes, bytes + length);
+}
+
+void PtySimulatorHost::DeliverInput()
+{
+    const size_t due = m_inputPace.Due(NowUs(), m_input.size());
+    if (due == 0) {
+        return;
+    }
+    const std::vector<uint8_t> across(m_input.begin(), m_input.begin() + static_cast<std::ptrdiff_t>(due));
+    m_input.erase(m_input.begin(), m_input.begin() + static_cast<std::ptrdiff_t>(due));
+    m_inputPace.Consumed(due);
+    HostBytes(across.data(), across.size());
+}
+
 void PtySimulatorHost::HostBytes(const uint8_t* bytes, size_t length)
 {
     {
@@ -404,10 +439,8 @@ void PtySimulatorHost::HostBytes(const uint8_t* bytes, size_t length)
 
 void PtySimulatorHost::QueueOutput(std::vector<uint8_t> bytes)
 {
-    if (m_output.empty() && m_options.pace) {
-        using namespace std::chrono;
-        const int64_t nowUs = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-        m_nextByteUs = std::max(m_nextByteUs, nowUs);
+    if (m_options.pace) {
+        m_outputPace.Queued(NowUs(), m_output.empty());
     }
     const size_t room = kMaxPendingOutput - std::min(kMaxPendingOutput, m_output.size());
     if (bytes.size() > room) {
@@ -424,14 +457,8 @@ void PtySimulatorHost::FlushOutput()
     }
     size_t allowed = std::min(m_output.size(), kWriteSize);
     if (m_options.pace) {
-        using namespace std::chrono;
-        const int64_t nowUs = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-        allowed = 0;
-        int64_t next = m_nextByteUs;
-        while (next <= nowUs && allowed < std::min(m_output.size(), kWriteSize)) {
-            ++allowed;
-            next += kByteTimeUs;
-        }
+        // A byte goes to the host once it has wholly crossed the line.
+        allowed = m_outputPace.Due(NowUs(), allowed);
         if (allowed == 0) {
             return;
         }
@@ -447,7 +474,7 @@ void PtySimulatorHost::FlushOutput()
     if (written > 0) {
         m_output.erase(m_output.begin(), m_output.begin() + written);
         if (m_options.pace) {
-            m_nextByteUs += kByteTimeUs * written;
+            m_outputPace.Consumed(static_cast<size_t>(written));
         }
         std::lock_guard<std::mutex> guard(m_lock);
         m_bytesOut += static_cast<size_t>(written);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comm/DeviceEndpoint.h"
+#include "comm/LinePacer.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -21,8 +22,10 @@ class HayesModemEmulator;
 /// the device does happens there.
 ///
 /// With the modem option a Hayes modem (HayesModemEmulator) answers first, and the device is reached once a
-/// call is connected. With the pace option the bytes go to the host at the real rate of the line, 19200
-/// baud with 10 bits per byte; otherwise as fast as the line takes them.
+/// call is connected. With the pace option the bytes cross at the real rate of the line, 19200 baud with 10
+/// bits per byte, in both directions, as a controller's serial port receives and sends them: what the host
+/// writes reaches the device byte by byte as each byte would have arrived; otherwise as fast as the
+/// pseudo-terminal takes them.
 ///
 /// The pseudo-terminal is in raw mode. The host keeps a descriptor of the slave open itself, so the
 /// configurator may open and close its side as often as it likes; bytes sent while nobody listens wait in
@@ -33,7 +36,7 @@ public:
     struct Options
     {
         bool modem = false; ///< answer as a Hayes modem first
-        bool pace = false;  ///< send at 19200 baud, 10 bits per byte
+        bool pace = false;  ///< both directions at 19200 baud, 10 bits per byte
     };
 
     /// Most bytes waiting to go out; more are dropped, as a line drops what nobody reads.
@@ -84,6 +87,9 @@ private:
     void Start();
     void Serve();
     void HostBytes(const uint8_t* bytes, size_t length);
+    /// What the host wrote, handed to the device as it comes (paced: the bytes that have crossed).
+    void ReadFromHost(const uint8_t* bytes, size_t length);
+    void DeliverInput();
     void QueueOutput(std::vector<uint8_t> bytes);
     void FlushOutput();
     /// Milliseconds until the next thing is due, -1 for none.
@@ -92,6 +98,7 @@ private:
     void Wake();
     void CloseDescriptors();
     int64_t NowMs() const;
+    static int64_t NowUs();
 
     DeviceEndpoint& m_device;
     Options m_options;
@@ -118,5 +125,7 @@ private:
 
     // Only on the host's thread.
     std::deque<uint8_t> m_output;
-    int64_t m_nextByteUs = 0;
+    LinePacer m_outputPace;
+    std::deque<uint8_t> m_input;
+    LinePacer m_inputPace;
 };

@@ -2,6 +2,7 @@
 
 #include "comm/ControllerSimulator.h"
 #include "comm/FaultPlan.h"
+#include "comm/LinePacer.h"
 #include "comm/transport/CComSerial.h"
 #include "comm/transport/LineDump.h"
 #include "comm/transport/PtySimulatorHost.h"
@@ -239,6 +240,24 @@ TEST_F(SerialOverPty, GarbageAndRepliesInSmallPiecesStillGiveThePacket)
     // The noise was reported and skipped; the line never failed.
     EXPECT_GE(packets.Messages().Count(), 1);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SerialOverPty, APacedLineTakesTheWireTimeOfTheBytesBothWays)
+{
+    host = nullptr;
+    PtySimulatorHost::Options options;
+    options.pace = true;
+    Start(1, options);
+    port->Open();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(AskVersion());
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    // The request crossed to the controller byte by byte before it could answer, and the answer back.
+    const auto bytes = static_cast<int64_t>(host->BytesIn() + host->BytesOut());
+    EXPECT_EQ(host->BytesIn(), VersionRequestFrame().size());
+    EXPECT_GE(elapsed, bytes * LinePacer::kByteTimeUs19200);
 }
 
 TEST_F(SerialOverPty, TheDeviceVanishingInTheMiddleIsReportedAndClosesTheLink)
