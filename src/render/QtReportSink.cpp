@@ -1,6 +1,7 @@
 #include "render/QtReportSink.h"
 
 #include "render/FontFaces.h"
+#include "report/ConfigReport.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,7 +14,9 @@ constexpr int kReportPointSize = 10;
 
 } // namespace
 
-QtReportSink::QtReportSink(QTextDocument& document) : m_cursor(&document)
+QtReportSink::QtReportSink(QTextDocument& document)
+    : m_cursor(&document), m_plain(FormatFor(ReportEmphasis::Plain)), m_bold(FormatFor(ReportEmphasis::Bold)),
+      m_changed(FormatFor(ReportEmphasis::Changed))
 {
     m_cursor.movePosition(QTextCursor::End);
 }
@@ -41,12 +44,22 @@ QTextCharFormat QtReportSink::FormatFor(ReportEmphasis emphasis)
 
 void QtReportSink::AppendText(std::string_view text)
 {
-    Append(text, FormatFor(ReportEmphasis::Plain));
+    Append(text, m_plain);
 }
 
 void QtReportSink::AppendFieldValue(std::string_view text, ReportEmphasis emphasis)
 {
-    Append(text, FormatFor(emphasis));
+    switch (emphasis) {
+    case ReportEmphasis::Plain:
+        Append(text, m_plain);
+        return;
+    case ReportEmphasis::Bold:
+        Append(text, m_bold);
+        return;
+    case ReportEmphasis::Changed:
+        Append(text, m_changed);
+        return;
+    }
 }
 
 void QtReportSink::Append(std::string_view text, const QTextCharFormat& format)
@@ -80,4 +93,14 @@ QFont ReportFont()
 void SetUpReportDocument(QTextDocument& document)
 {
     document.setDefaultFont(ReportFont());
+}
+
+ReportResult BuildReportInto(ConfigReport& report, QTextDocument& document)
+{
+    QTextCursor block(&document);
+    block.beginEditBlock();
+    QtReportSink sink(document);
+    ReportResult result = report.Build(sink);
+    block.endEditBlock();
+    return result;
 }
