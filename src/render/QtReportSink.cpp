@@ -83,6 +83,9 @@ QFont ReportFont()
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPointSize(kReportPointSize);
     }
+    // Plain Latin text in a fixed-pitch face: every glyph advances by the same width, so the text needs
+    // no shaping, which is most of what laying out the report's hundreds of lines costs.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     font.setBold(false);
     font.setItalic(false);
     font.setUnderline(false);
