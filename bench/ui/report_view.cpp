@@ -180,7 +180,7 @@ void BM_LargestReportIntoDetachedDocument(benchmark::State& state)
     for (auto _ : state) {
         QTextDocument document;
         SetUpReportDocument(document);
-        BuildReportInto(report, document);
+        ReplaceWithReport(report, document);
         benchmark::DoNotOptimize(document.characterCount());
     }
     state.counters["fragments"] = counter.Count();

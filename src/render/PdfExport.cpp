@@ -135,6 +135,6 @@ bool WriteReportPdf(ConfigReport& report, const QPageLayout& page, const std::st
     }
     QTextDocument document;
     SetUpReportDocument(document);
-    result = BuildReportInto(report, document);
+    result = ReplaceWithReport(report, document);
     return WriteReportPdf(document, page, title, path, error);
 }

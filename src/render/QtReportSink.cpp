@@ -67,7 +67,9 @@ void QtReportSink::Append(std::string_view text, const QTextCharFormat& format)
     if (text.empty()) {
         return;
     }
-    m_cursor.movePosition(QTextCursor::End);
+    if (!m_cursor.atEnd()) {
+        m_cursor.movePosition(QTextCursor::End);
+    }
     // Only weight and colour change; the face and size stay the document's.
     m_cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), format);
 }
@@ -98,10 +100,12 @@ void SetUpReportDocument(QTextDocument& document)
     document.setDefaultFont(ReportFont());
 }
 
-ReportResult BuildReportInto(ConfigReport& report, QTextDocument& document)
+ReportResult ReplaceWithReport(ConfigReport& report, QTextDocument& document)
 {
     QTextCursor block(&document);
     block.beginEditBlock();
+    block.select(QTextCursor::Document);
+    block.removeSelectedText();
     QtReportSink sink(document);
     ReportResult result = report.Build(sink);
     block.endEditBlock();

@@ -12,7 +12,7 @@ class QTextDocument;
 
 /// Writes a report into a rich-text document, as the report view shows it: template text and plain
 /// values in the document's default format, emphasised values in bold, changed values in bold pure red.
-/// Each fragment is appended as it comes; BuildReportInto writes a whole report in one edit block.
+/// Each fragment is appended as it comes; ReplaceWithReport writes a whole report in one edit block.
 class QtReportSink : public ReportSink
 {
 public:
@@ -42,6 +42,7 @@ void SetUpReportDocument(QTextDocument& document);
 /// The report's font (see SetUpReportDocument).
 QFont ReportFont();
 
-/// Appends the report to the end of `document` in one edit block: the document is laid out once, when
-/// the report is complete, instead of once for every fragment.
-ReportResult BuildReportInto(ConfigReport& report, QTextDocument& document);
+/// Replaces the whole text of `document` by the report, in one edit block: a document that is shown is
+/// laid out once, when the report is complete, instead of once for every fragment, and its view never
+/// sees it empty (its scroll bars stay as they are until the new text is in).
+ReportResult ReplaceWithReport(ConfigReport& report, QTextDocument& document);

@@ -108,8 +108,7 @@ void CConfigView::OnUpdate()
         const int horizontal = horizontalScrollBar()->value();
         const int vertical = verticalScrollBar()->value();
 
-        text.clear();
-        result = BuildReportInto(*m_report, text);
+        result = ReplaceWithReport(*m_report, text);
 
         QTextCursor after(&text);
         const int last = std::max(0, text.characterCount() - 1);
