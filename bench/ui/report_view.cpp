@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -136,6 +137,7 @@ private:
     bool m_firstOpen = false;
 };
 
+/// Car 1's report view, on the screen among the seven: one rebuild and the repaint that follows it.
 void BM_ReportViewRebuild(benchmark::State& state)
 {
     Desktop desktop;
@@ -170,6 +172,7 @@ private:
     int m_count = 0;
 };
 
+/// The same report into a document that is not shown: the report and the sink without any layout.
 void BM_LargestReportIntoDetachedDocument(benchmark::State& state)
 {
     Desktop desktop;
@@ -187,24 +190,36 @@ void BM_LargestReportIntoDetachedDocument(benchmark::State& state)
 }
 BENCHMARK(BM_LargestReportIntoDetachedDocument)->Unit(benchmark::kMillisecond);
 
+/// The sink alone: a thousand lines of three fragments each, fragment by fragment (0) or in one edit block
+/// (1), as the report view writes them; "per_fragment" is the time each fragment takes.
 void BM_QtSinkPerFragment(benchmark::State& state)
 {
-    constexpr int kFragments = 1000;
+    constexpr int kLines = 1000;
+    const bool oneBlock = state.range(0) != 0;
     for (auto _ : state) {
         QTextDocument document;
         SetUpReportDocument(document);
+        QTextCursor block(&document);
+        if (oneBlock) {
+            block.beginEditBlock();
+        }
         QtReportSink sink(document);
-        for (int i = 0; i < kFragments; ++i) {
+        for (int i = 0; i < kLines; ++i) {
             sink.AppendText("        Cantidad de paradas:       ");
             sink.AppendFieldValue("40", i % 7 == 0 ? ReportEmphasis::Changed : ReportEmphasis::Bold);
             sink.AppendText("\n");
         }
+        if (oneBlock) {
+            block.endEditBlock();
+        }
         benchmark::DoNotOptimize(document.characterCount());
     }
-    state.SetItemsProcessed(state.iterations() * kFragments * 3);
+    state.counters["per_fragment"] = benchmark::Counter(
+        kLines * 3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_QtSinkPerFragment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtSinkPerFragment)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+/// One change of the job, announced as the commands announce it, until the event loop is idle again.
 void BM_ChangeWithSevenReportViews(benchmark::State& state)
 {
     Desktop desktop;
@@ -219,6 +234,8 @@ void BM_ChangeWithSevenReportViews(benchmark::State& state)
 }
 BENCHMARK(BM_ChangeWithSevenReportViews)->Unit(benchmark::kMillisecond);
 
+/// "Abrir..." of the other stored job (its frames closed and deleted, the diagram opened), with none or
+/// the seven report views open before it.
 void BM_OpenWithReportViews(benchmark::State& state)
 {
     Desktop desktop;
