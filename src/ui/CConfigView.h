@@ -39,7 +39,8 @@ public:
     const ReportResult& LastResult() const { return m_lastResult; }
     /// How many times the text has been built since the view was made (the first build included).
     int BuildCount() const { return m_buildCount; }
-    /// True while a change of the job is not shown yet: the view is hidden, or its rebuild is posted.
+    /// True while a change of the job is not shown yet: the view is hidden or covered, or its rebuild is
+    /// queued.
     bool IsStale() const { return m_stale; }
 
     bool OnCommand(int id) override;
