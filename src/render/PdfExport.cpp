@@ -135,7 +135,6 @@ bool WriteReportPdf(ConfigReport& report, const QPageLayout& page, const std::st
     }
     QTextDocument document;
     SetUpReportDocument(document);
-    QtReportSink sink(document);
-    result = report.Build(sink);
+    result = ReplaceWithReport(report, document);
     return WriteReportPdf(document, page, title, path, error);
 }

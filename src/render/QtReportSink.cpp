@@ -1,6 +1,7 @@
 #include "render/QtReportSink.h"
 
 #include "render/FontFaces.h"
+#include "report/ConfigReport.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,7 +14,9 @@ constexpr int kReportPointSize = 10;
 
 } // namespace
 
-QtReportSink::QtReportSink(QTextDocument& document) : m_cursor(&document)
+QtReportSink::QtReportSink(QTextDocument& document)
+    : m_cursor(&document), m_plain(FormatFor(ReportEmphasis::Plain)), m_bold(FormatFor(ReportEmphasis::Bold)),
+      m_changed(FormatFor(ReportEmphasis::Changed))
 {
     m_cursor.movePosition(QTextCursor::End);
 }
@@ -41,12 +44,22 @@ QTextCharFormat QtReportSink::FormatFor(ReportEmphasis emphasis)
 
 void QtReportSink::AppendText(std::string_view text)
 {
-    Append(text, FormatFor(ReportEmphasis::Plain));
+    Append(text, m_plain);
 }
 
 void QtReportSink::AppendFieldValue(std::string_view text, ReportEmphasis emphasis)
 {
-    Append(text, FormatFor(emphasis));
+    switch (emphasis) {
+    case ReportEmphasis::Plain:
+        Append(text, m_plain);
+        return;
+    case ReportEmphasis::Bold:
+        Append(text, m_bold);
+        return;
+    case ReportEmphasis::Changed:
+        Append(text, m_changed);
+        return;
+    }
 }
 
 void QtReportSink::Append(std::string_view text, const QTextCharFormat& format)
@@ -54,7 +67,9 @@ void QtReportSink::Append(std::string_view text, const QTextCharFormat& format)
     if (text.empty()) {
         return;
     }
-    m_cursor.movePosition(QTextCursor::End);
+    if (!m_cursor.atEnd()) {
+        m_cursor.movePosition(QTextCursor::End);
+    }
     // Only weight and colour change; the face and size stay the document's.
     m_cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), format);
 }
@@ -70,6 +85,9 @@ QFont ReportFont()
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPointSize(kReportPointSize);
     }
+    // Plain Latin text in a fixed-pitch face: every glyph advances by the same width, so the text needs
+    // no shaping, which is most of what laying out the report's hundreds of lines costs.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     font.setBold(false);
     font.setItalic(false);
     font.setUnderline(false);
@@ -80,4 +98,16 @@ QFont ReportFont()
 void SetUpReportDocument(QTextDocument& document)
 {
     document.setDefaultFont(ReportFont());
+}
+
+ReportResult ReplaceWithReport(ConfigReport& report, QTextDocument& document)
+{
+    QTextCursor block(&document);
+    block.beginEditBlock();
+    block.select(QTextCursor::Document);
+    block.removeSelectedText();
+    QtReportSink sink(document);
+    ReportResult result = report.Build(sink);
+    block.endEditBlock();
+    return result;
 }

@@ -16,8 +16,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -73,7 +75,7 @@ CConfigView::CConfigView(CVtxDoc& doc, int commandId, QWidget* parent)
     setLineWrapColumnOrWidth(static_cast<int>(body.width() * logicalDpiX() / 72.0));
     setWindowTitle(TableText(commandId));
 
-    connect(&m_doc, &CVtxDoc::Updated, this, &CConfigView::OnUpdate);
+    connect(&m_doc, &CVtxDoc::Updated, this, &CConfigView::OnDocumentUpdated);
     OnUpdate();
 }
 
@@ -86,6 +88,8 @@ int CConfigView::Equipment() const
 
 void CConfigView::OnUpdate()
 {
+    m_stale = false;
+    ++m_buildCount;
     QTextDocument& text = *document();
     if (!m_doc.Document().IsOpen()) {
         text.clear();
@@ -104,9 +108,7 @@ void CConfigView::OnUpdate()
         const int horizontal = horizontalScrollBar()->value();
         const int vertical = verticalScrollBar()->value();
 
-        text.clear();
-        QtReportSink sink(text);
-        result = m_report->Build(sink);
+        result = ReplaceWithReport(*m_report, text);
 
         QTextCursor after(&text);
         const int last = std::max(0, text.characterCount() - 1);
@@ -122,6 +124,73 @@ void CConfigView::OnUpdate()
     if (!result.ok) {
         ShowMessage(this, DisplayText(result.message));
     }
+}
+
+void CConfigView::OnDocumentUpdated()
+{
+    m_stale = true;
+    PostRebuild();
+}
+
+void CConfigView::PostRebuild()
+{
+    if (m_rebuildPosted) {
+        return;
+    }
+    // Queued behind the rest of the burst: every change the command makes is in by the time it runs, and
+    // a frame the command closes is hidden by then.
+    m_rebuildPosted = true;
+    QMetaObject::invokeMethod(this, &CConfigView::RebuildIfStale, Qt::QueuedConnection);
+}
+
+bool CConfigView::IsOnScreen() const
+{
+    // A frame covered by a maximised sibling is shown but has nothing on the screen.
+    return isVisible() && !visibleRegion().isEmpty();
+}
+
+void CConfigView::RebuildIfStale()
+{
+    m_rebuildPosted = false;
+    if (m_stale && IsOnScreen()) {
+        OnUpdate();
+    }
+}
+
+void CConfigView::BringUpToDate()
+{
+    if (m_stale) {
+        OnUpdate();
+    }
+}
+
+void CConfigView::showEvent(QShowEvent* event)
+{
+    QTextEdit::showEvent(event);
+    if (!m_frame) {
+        // A covered frame comes back on the screen when it is activated; its rebuild is queued before the
+        // paint of its uncovered area.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            m_frame = frame;
+            connect(frame, &QMdiSubWindow::aboutToActivate, this, [this] {
+                if (m_stale) {
+                    PostRebuild();
+                }
+            });
+        }
+    }
+    if (m_stale) {
+        PostRebuild();
+    }
+}
+
+void CConfigView::paintEvent(QPaintEvent* event)
+{
+    // Uncovered some other way (a sibling moved or closed): the text follows at once.
+    if (m_stale) {
+        PostRebuild();
+    }
+    QTextEdit::paintEvent(event);
 }
 
 void CConfigView::Cut()
@@ -192,8 +261,9 @@ QPrinter& CConfigView::Printer()
                        [](QPrinter& own) { own.setPageLayout(DefaultReportPageLayout()); });
 }
 
-void CConfigView::PaintOnPrinter(QPrinter& printer) const
+void CConfigView::PaintOnPrinter(QPrinter& printer)
 {
+    BringUpToDate();
     PaintReportPages(*document(), printer);
 }
 
@@ -207,8 +277,9 @@ void CConfigView::PrintPreview()
     PreviewPrint(*this, Printer(), [this](QPrinter& printer) { PaintOnPrinter(printer); });
 }
 
-bool CConfigView::ExportPdfTo(const QString& path, QString* error) const
+bool CConfigView::ExportPdfTo(const QString& path, QString* error)
 {
+    BringUpToDate();
     return WritePdf(error, [&](std::string& message) {
         return WriteReportPdf(*document(), DefaultReportPageLayout(), windowTitle().toStdString(),
                               path.toStdString(), message);

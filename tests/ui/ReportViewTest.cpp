@@ -82,7 +82,13 @@ protected:
     void SetUp() override { m_doc = NewDesktopJob(Edition::HV); }
 
     JobConfig& Job() { return m_doc->Job(); }
-    void Refresh() { m_doc->Document().RefreshViews(true); }
+    /// Announces a change of the job; the shown `view` has rebuilt when it returns.
+    void Refresh(const CConfigView& view)
+    {
+        const int before = view.BuildCount();
+        m_doc->Document().RefreshViews(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.BuildCount() > before && !view.IsStale(); }, 5000));
+    }
 
     std::unique_ptr<CVtxDoc> m_doc;
 };
@@ -155,6 +161,7 @@ TEST_F(ReportViewTest, ValuesAreBoldChangedOnesRedTimeNamesPlain)
 TEST_F(ReportViewTest, EveryUpdateRebuildsTheTextKeepingTheSelection)
 {
     CConfigView view(*m_doc, 33002);
+    view.show();
     const QString before = view.toPlainText();
     for (const auto& [anchor, position] : {std::pair{120, 180}, std::pair{400, 300}}) {
         QTextCursor cursor(view.document());
@@ -163,7 +170,7 @@ TEST_F(ReportViewTest, EveryUpdateRebuildsTheTextKeepingTheSelection)
         view.setTextCursor(cursor);
 
         ItemAt<ConfigText>(Job(), kG + "Nombre de la obra").SetValue("Obra " + std::to_string(anchor));
-        Refresh();
+        Refresh(view);
 
         EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("Obra %1").arg(anchor)));
         EXPECT_EQ(anchor, view.textCursor().anchor());
@@ -178,11 +185,12 @@ TEST_F(ReportViewTest, SelectionBeyondAShorterReportEndsAtItsEnd)
 {
     ItemAt<ConfigBool>(Job(), K(1) + "Placa de expansión").SetValue(true);
     CConfigView view(*m_doc, 33002);
+    view.show();
     view.moveCursor(QTextCursor::End);
     const int longEnd = view.textCursor().position();
 
     ItemAt<ConfigBool>(Job(), K(1) + "Placa de expansión").SetValue(false);
-    Refresh();
+    Refresh(view);
     QTextCursor end(view.document());
     end.movePosition(QTextCursor::End);
     EXPECT_LT(end.position(), longEnd);

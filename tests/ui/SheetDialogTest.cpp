@@ -433,6 +433,7 @@ TEST_F(SheetHookupTest, TheReportShowsAnAppliedValueInRedAtOnce)
 {
     NewJob(12);
     CConfigView report(Doc(), 33002);
+    report.show();
     ASSERT_FALSE(report.toPlainText().contains(QStringLiteral("Torre Norte")));
     RunSheet([](CConfigSheet& sheet) {
         ASSERT_TRUE(sheet.SelectPage(kGeneralPage));
@@ -441,6 +442,7 @@ TEST_F(SheetHookupTest, TheReportShowsAnAppliedValueInRedAtOnce)
             ->setText(QStringLiteral("Torre Norte"));
         Click(sheet, QStringLiteral("Aceptar"));
     });
+    ASSERT_TRUE(QTest::qWaitFor([&report] { return !report.IsStale(); }, 5000));
     bool red = false;
     for (QTextBlock block = report.document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
