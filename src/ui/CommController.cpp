@@ -9,6 +9,7 @@
 #include "comm/transport/CComModem.h"
 #include "comm/transport/CComSerial.h"
 #include "comm/transport/DescribedSerialPorts.h"
+#include "comm/transport/ModemScan.h"
 #include "comm/transport/QtEventQueue.h"
 #include "comm/transport/SerialPortNames.h"
 #include "document/Settings.h"
@@ -49,15 +50,7 @@ constexpr int kFirstEquipmentName = 500;
 
 CommController::CommController(CComunicaciones* comm, QWidget* window)
     : m_comm(comm), m_window(window), m_comparison(std::make_unique<JobComparison>(comm, window)),
-      m_lineWatch(new ModemLineWatch(window, this)), m_modemLister([] {
-          // The devices as they are now, unless a call holds one of them.
-          Telephony& telephony = Telephony::Instance();
-          if (!telephony.CallAttemptActive()) {
-              telephony.Init(ModemLineDevices());
-          }
-          return telephony.EnumerateDevices(kMediaModeDataModem);
-      }),
-      m_portLister(DescribedSerialPorts)
+      m_lineWatch(new ModemLineWatch(window, this)), m_portLister(DescribedSerialPorts)
 {
     // The line's state decides which of dialling and hanging up is enabled. It is told once every receiver
     // of the line event has heard it, the modem's port among them.
@@ -370,19 +363,44 @@ void CommController::RunCheckedCommand(const std::function<bool()>& work, int no
 
 void CommController::OnOptions(int /*id*/)
 {
-    // The modems found now; without them the dialog still opens.
+    // The dialog opens at once; the modems fill its list as they answer. A failed enumeration shows its
+    // text and the dialog opens without devices.
     std::vector<TapiDevice> modems;
+    std::unique_ptr<ModemScan> scan;
     try {
-        modems = m_modemLister();
+        if (m_modemLister) {
+            modems = m_modemLister();
+        } else {
+            scan = StartModemScan();
+        }
     } catch (const TV_BaseExc& e) {
         ShowMessage(m_window, DisplayText(e.Text()), QMessageBox::Critical);
     }
     const CommOptions current = CommOptions::FromSettings(AppSettings());
     OptionsDialog dialog(current, SerialPortChoice(m_portLister(), current.port), modems, m_window);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (scan) {
+        dialog.SetSearchingModems(true);
+        connect(scan.get(), &ModemScan::Found, &dialog, &OptionsDialog::AddModem);
+        connect(scan.get(), &ModemScan::Finished, &dialog, [&dialog] { dialog.SetSearchingModems(false); });
+        scan->Start();
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The devices asked and not answered yet are let go before a port is made on one of them.
+    scan.reset();
+    if (!accepted) {
         return;
     }
     ApplyOptions(dialog.Chosen());
+}
+
+std::unique_ptr<ModemScan> CommController::StartModemScan()
+{
+    // The devices as they are now, unless a call holds one of them.
+    Telephony& telephony = Telephony::Instance();
+    if (!telephony.CallAttemptActive()) {
+        telephony.Init(ModemLineDevices());
+    }
+    return telephony.ScanDevices(kMediaModeDataModem);
 }
 
 bool CommController::ApplyOptions(const CommOptions& options)

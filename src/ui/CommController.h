@@ -21,6 +21,7 @@ class CVtxDoc;
 class JobComparison;
 class JobDevice;
 class ModemLineWatch;
+class ModemScan;
 class Port;
 class QLabel;
 class QWidget;
@@ -86,7 +87,7 @@ public:
     static std::vector<std::string> ModemLineDevices();
 
     /// Where "Opciones" finds the modems and the serial ports (a test gives its own); by default the
-    /// telephony layer's enumeration and the system's ports.
+    /// telephony layer's scan, which fills the open dialog as the modems answer, and the system's ports.
     using ModemLister = std::function<std::vector<TapiDevice>()>;
     using PortLister = std::function<std::vector<SerialPortChoice::Port>()>;
     void SetModemLister(ModemLister lister) { m_modemLister = std::move(lister); }
@@ -139,6 +140,8 @@ private:
     /// note); the note names command `noteKind` (the command layer's number; -1 the last one that ran).
     void RunCheckedCommand(const std::function<bool()>& work, int noteKind);
     void ShowException(const std::exception& error);
+    /// A scan of the telephony layer's devices as they are now, for "Opciones"; not started yet.
+    std::unique_ptr<ModemScan> StartModemScan();
     void SetLineIndicator(int paneId, bool on);
     /// 0 no access state, 1 granted, 2 locked.
     int AccessMark() const;

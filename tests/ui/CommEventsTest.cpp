@@ -459,7 +459,7 @@ TEST_F(CommEventsFrameTest, TheRecordsCommandOpensTheDialogOnTheSelectedEquipmen
         auto* dialog = qobject_cast<EventRecordsDialog*>(d);
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
-        QTest::qWaitFor([dialog] { return dialog->Model()->rowCount() > 0; }, kWaitMs);
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->Model()->rowCount() > 0; }, kWaitMs));
         rows = dialog->Model()->rowCount();
         dialog->reject();
     });

@@ -166,6 +166,27 @@ TEST_F(CommOptionsTest, TheModemsFoundAreListedWithTheStoredOneSelected)
     EXPECT_EQ(driver.Seen(), 1);
 }
 
+TEST(OptionsDialogTest, ModemsFoundAfterOpeningJoinTheListAndTheStoredOneIsChosenWhenItComes)
+{
+    CommOptions current;
+    current.medium = Settings::kModem;
+    current.modemDevice = 2;
+    OptionsDialog dialog(current, SerialPortChoice({}, current.port), {});
+    dialog.SetSearchingModems(true);
+    EXPECT_EQ(dialog.Device()->placeholderText(), QStringLiteral("Buscando modems..."));
+    dialog.AddModem({0, "ttyS0", "/dev/ttyS0"});
+    EXPECT_EQ(dialog.Device()->currentIndex(), -1);
+    dialog.AddModem({2, "ttyUSB1 (Modem USB)", "/dev/ttyUSB1"});
+    EXPECT_EQ(dialog.Device()->currentText(), QStringLiteral("ttyUSB1 (Modem USB)"));
+    dialog.SetSearchingModems(false);
+    EXPECT_EQ(dialog.Device()->placeholderText(), QString());
+
+    OptionsDialog none(current, SerialPortChoice({}, current.port), {});
+    none.SetSearchingModems(true);
+    none.SetSearchingModems(false);
+    EXPECT_EQ(none.Device()->placeholderText(), QStringLiteral("No se encontró ningún modem"));
+}
+
 TEST_F(CommOptionsTest, ATypedPathIsStoredBesideTheNumberAndAFailingPortKeepsTheOldOne)
 {
     AppSettings().SetComPort(4);

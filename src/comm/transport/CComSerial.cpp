@@ -66,12 +66,17 @@ void CComSerial::Open()
     if (m_portOpen && DeviceOpen()) {
         return;
     }
-    ResolveDevice();
+    // The number's device was looked up when the port was made (the options make a new port); after a
+    // failed open it is looked up again, in case the system's ports changed (an adapter plugged in).
+    if (m_openFailed) {
+        ResolveDevice();
+    }
     const std::string device = m_device;
     const int stopBits = m_currentStopBits;
     const ComWorker::DeviceResult result = CallOnWorker<ComWorker::DeviceResult>(
         [device, stopBits](ComWorker& worker) { return worker.OpenSerialDevice(device, stopBits); });
-    if (result.failure != 0) {
+    m_openFailed = result.failure != 0;
+    if (m_openFailed) {
         TV_Log(kLogError, "CComSerial::Open - %s - %s", device.c_str(), result.detail.c_str());
         throw DeviceError(result, device);
     }

@@ -37,7 +37,8 @@ public:
     int PortNumber() const { return m_portNumber; }
     int StopBitsSetting() const { return m_stopBitsSetting; }
     int CurrentStopBits() const { return m_currentStopBits; }
-    /// The device the port opens (resolved again from the number at every Open).
+    /// The device the port opens (looked up from the number when the port is made, and again at an Open
+    /// after one that failed).
     const std::string& Device() const { return m_device; }
 
 private:
@@ -49,4 +50,6 @@ private:
     int m_currentStopBits;
     /// Between a successful Open and the next Close.
     bool m_portOpen = false;
+    /// The last Open failed: the next one looks the number's device up again.
+    bool m_openFailed = false;
 };

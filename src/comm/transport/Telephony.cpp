@@ -8,7 +8,7 @@
 #include "comm/modem/TapiListener.h"
 #include "comm/modem/TapiTexts.h"
 #include "comm/transport/EventWait.h"
-#include "comm/transport/ModemProbe.h"
+#include "comm/transport/ModemScan.h"
 #include "comm/transport/SerialPortNames.h"
 #include "support/TV_Log.h"
 #include "support/TV_StringExc.h"
@@ -98,39 +98,51 @@ template <class Call> void Telephony::ForEachListener(Call call)
     }
 }
 
-std::vector<TapiDevice> Telephony::EnumerateDevices(uint32_t mediaMode)
+TapiDevice Telephony::Describe(uint32_t id) const
 {
-    OperationLog log("Telephony::EnumerateDevices");
+    const std::string& device = m_devices[id];
+    std::string name = device;
+    const QString description = QSerialPortInfo(QString::fromStdString(device)).description();
+    if (!description.isEmpty()) {
+        name += " (" + description.toStdString() + ")";
+    }
+    return {id, name, device};
+}
+
+std::unique_ptr<ModemScan> Telephony::ScanDevices(uint32_t mediaMode, QObject* parent)
+{
     if (!m_up) {
         Init();
     }
-    std::vector<TapiDevice> found;
     if ((mediaMode & kMediaModeDataModem) == 0) {
-        return found;
+        return nullptr;
     }
     // The device of a call in progress is held by it and known to be a modem.
     const std::string busy = m_line != nullptr ? m_line->LineName() : std::string();
-    std::vector<std::string> asked;
-    for (const std::string& device : m_devices) {
-        if (device != busy) {
-            asked.push_back(device);
-        }
-    }
-    const std::vector<bool> answers = ProbeModems(asked, m_timing.probeMs);
-    size_t next = 0;
+    std::vector<TapiDevice> asked;
+    std::vector<TapiDevice> known;
     for (uint32_t id = 0; id < m_devices.size(); ++id) {
-        const std::string& device = m_devices[id];
-        const bool modem = device == busy || answers[next++];
-        if (!modem) {
-            continue;
-        }
-        std::string name = device;
-        const QString description = QSerialPortInfo(QString::fromStdString(device)).description();
-        if (!description.isEmpty()) {
-            name += " (" + description.toStdString() + ")";
-        }
-        found.push_back({id, name, device});
+        (m_devices[id] == busy ? known : asked).push_back(Describe(id));
     }
+    return std::make_unique<ModemScan>(std::move(asked), std::move(known), m_timing.probeMs, parent);
+}
+
+std::vector<TapiDevice> Telephony::EnumerateDevices(uint32_t mediaMode)
+{
+    OperationLog log("Telephony::EnumerateDevices");
+    std::vector<TapiDevice> found;
+    std::unique_ptr<ModemScan> scan = ScanDevices(mediaMode);
+    if (!scan) {
+        return found;
+    }
+    QObject::connect(scan.get(), &ModemScan::Found,
+                     [&found](const TapiDevice& device) { found.push_back(device); });
+    scan->Start();
+    PumpUntil([&scan] { return scan->IsFinished(); }, m_timing.probeMs);
+    scan->Stop();
+    // In the order of the line devices, whichever answered first.
+    std::sort(found.begin(), found.end(),
+              [](const TapiDevice& a, const TapiDevice& b) { return a.id < b.id; });
     return found;
 }
 

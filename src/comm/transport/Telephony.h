@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class ModemLine;
+class ModemScan;
+class QObject;
 class QTimer;
 class TapiListener;
 
@@ -72,6 +75,9 @@ public:
     /// does). Starts the layer when it is not up. The device of a call in progress is listed without
     /// asking it.
     std::vector<TapiDevice> EnumerateDevices(uint32_t mediaMode);
+    /// The same without waiting: a scan of the line devices, not started yet, whose modems come as they
+    /// answer (see ModemScan). Null for a media mode no device carries.
+    std::unique_ptr<ModemScan> ScanDevices(uint32_t mediaMode, QObject* parent = nullptr);
 
     /// Places a call to `number` on `device` through `line` (the modem transport's Marcar). Nothing when a
     /// dial is in progress. Checks the number, opens the line, sets the modem up and dials; the call then
@@ -122,6 +128,8 @@ private:
         Answer,
     };
 
+    /// Line device `id` as the options show it: its path and the system's description of it.
+    TapiDevice Describe(uint32_t id) const;
     void DialCall(ModemLine& line, const std::string& number, const ModemCapabilities& capabilities);
     /// Sends a command and waits for its answer; returns the result of WaitForReply.
     int32_t Command(ModemLine& line, const std::string& command, Awaits awaits, int milliseconds = -1);

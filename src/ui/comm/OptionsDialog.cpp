@@ -93,6 +93,21 @@ OptionsDialog::OptionsDialog(const CommOptions& current, SerialPortChoice ports,
     UpdateEnabled();
 }
 
+void OptionsDialog::AddModem(const TapiDevice& modem)
+{
+    m_device->addItem(ToQString(modem.name), static_cast<int>(modem.id));
+    if (m_device->currentIndex() < 0 && static_cast<int>(modem.id) == m_chosen.modemDevice) {
+        m_device->setCurrentIndex(m_device->count() - 1);
+    }
+}
+
+void OptionsDialog::SetSearchingModems(bool searching)
+{
+    m_device->setPlaceholderText(searching                ? QStringLiteral("Buscando modems...")
+                                 : m_device->count() == 0 ? QStringLiteral("No se encontró ningún modem")
+                                                          : QString());
+}
+
 int OptionsDialog::SelectedMedium() const
 {
     return m_medium->currentData().toInt();

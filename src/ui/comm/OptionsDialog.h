@@ -37,6 +37,11 @@ public:
 
     void accept() override;
 
+    /// A modem found after the dialog opened joins the list; the stored one is chosen when it comes.
+    void AddModem(const TapiDevice& modem);
+    /// While modems are still being looked for, the empty list says so.
+    void SetSearchingModems(bool searching);
+
 private:
     int SelectedMedium() const;
     void UpdateEnabled();

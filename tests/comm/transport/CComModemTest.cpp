@@ -6,6 +6,7 @@
 #include "comm/modem/TapiListener.h"
 #include "comm/modem/TapiTexts.h"
 #include "comm/transport/CComModem.h"
+#include "comm/transport/ModemScan.h"
 #include "comm/transport/PtySimulatorHost.h"
 #include "comm/transport/Telephony.h"
 #include "support/TV_BaseExc.h"
@@ -340,6 +341,33 @@ TEST_F(ModemOverPty, EnumeratesTheDevicesThatAnswerAsModems)
     ASSERT_EQ(devices.size(), 1u);
     EXPECT_EQ(devices[0].device, path);
     modem->Colgar();
+    silent.Stop();
+}
+
+TEST_F(ModemOverPty, AScanAnnouncesEachModemAsItAnswersWithoutWaiting)
+{
+    ControllerSimulator plain{Edition::BAS};
+    PtySimulatorHost silent(plain, {});
+    const std::string silentPath = silent.StartPty();
+    Telephony::Instance().Init({silentPath, path, "/dev/vtx73-no-such-modem"});
+    std::unique_ptr<ModemScan> scan = Telephony::Instance().ScanDevices(kMediaModeDataModem);
+    ASSERT_NE(scan, nullptr);
+    std::vector<TapiDevice> found;
+    bool finished = false;
+    QObject::connect(scan.get(), &ModemScan::Found,
+                     [&found](const TapiDevice& device) { found.push_back(device); });
+    QObject::connect(scan.get(), &ModemScan::Finished, [&finished] { finished = true; });
+    // Start returns at once: the answers come through the event loop.
+    scan->Start();
+    EXPECT_TRUE(found.empty());
+    ASSERT_TRUE(WaitFor([&] { return !found.empty(); }));
+    EXPECT_EQ(found[0].id, 1u);
+    EXPECT_EQ(found[0].device, path);
+    // The device that says nothing holds the end back until the time is up.
+    EXPECT_FALSE(finished);
+    ASSERT_TRUE(WaitFor([&] { return finished; }));
+    EXPECT_EQ(scan->Answers(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(found.size(), 1u);
     silent.Stop();
 }
 
