@@ -1,9 +1,11 @@
 // What storing and reading the largest job costs: six cars and forty stops, every value in the file
 // (about 4,500 of them). Storing is measured into the section store and its bytes, without the file
-// system; reading from the bytes of such a file into a job tree; and the two whole file operations.
+// system; reading from the bytes of such a file into a job tree; the two whole file operations; and opening
+// the file as the job document does (reading, checking, linking).
 #include "BenchDefinition.h"
 
 #include "document/JobArchive.h"
+#include "document/JobDocument.h"
 #include "document/JobFile.h"
 #include "document/JobUi.h"
 #include "document/SectionStore.h"
@@ -107,5 +109,19 @@ void BM_LoadJobFile(benchmark::State& state)
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadJobFile)->Unit(benchmark::kMillisecond);
+
+void BM_OpenJobDocument(benchmark::State& state)
+{
+    auto root = LargestJob();
+    SilentUi ui;
+    const std::string path = BenchFile();
+    StoreJob(*root, path, ui);
+    JobDocument document(Edition::BAS, BenchDefinition(), ui);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(document.Open(path));
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_OpenJobDocument)->Unit(benchmark::kMillisecond);
 
 } // namespace
