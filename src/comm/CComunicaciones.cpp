@@ -125,6 +125,24 @@ bool CComunicaciones::BorrarConfiguracion()
     return Run("CComunicaciones::BorrarConfiguracion", Kind::ClearConfiguration);
 }
 
+CComunicaciones::PortHold::PortHold(CComunicaciones& comm) : m_comm(comm), m_before(comm.m_holdPortOpen)
+{
+    m_comm.m_holdPortOpen = true;
+}
+
+CComunicaciones::PortHold::~PortHold()
+{
+    m_comm.m_holdPortOpen = m_before;
+    if (m_before || !m_comm.m_port) {
+        return;
+    }
+    try {
+        m_comm.m_port->Close();
+    } catch (const TV_BaseExc& e) {
+        TV_Log(kLogError, "CComunicaciones::PortHold - %s", e.Text().c_str());
+    }
+}
+
 bool CComunicaciones::Run(const char* operation, Kind kind)
 {
     OperationLog log(operation);
@@ -136,7 +154,7 @@ bool CComunicaciones::Run(const char* operation, Kind kind)
         if (kind == Kind::Info) {
             TV_Log(kLogGeneral, "CComunicaciones::PedirInfo - Antes de Close()");
         }
-        if (m_port) {
+        if (m_port && !m_holdPortOpen) {
             m_port->Close();
         }
         if (kind == Kind::Info) {

@@ -49,6 +49,22 @@ public:
         ClearConfiguration = 7,
     };
 
+    /// While one lives, the port stays open between commands, so that commands run one after the other (a
+    /// send and its read-back) do not close and reopen the line between them; when it goes, the port is
+    /// closed as after any command.
+    class PortHold
+    {
+    public:
+        explicit PortHold(CComunicaciones& comm);
+        ~PortHold();
+        PortHold(const PortHold&) = delete;
+        PortHold& operator=(const PortHold&) = delete;
+
+    private:
+        CComunicaciones& m_comm;
+        bool m_before;
+    };
+
     static constexpr int kReplyTimeoutMs = 4000;
     /// Resends a command may make after time-outs, in all its steps together.
     static constexpr int kRetries = 4;
@@ -232,6 +248,8 @@ private:
     bool m_jobOpen = false;
     int m_index = 0;
     Edition m_edition = Edition::None;
+    /// A PortHold lives: Run leaves the port open.
+    bool m_holdPortOpen = false;
 
     // The reply timer; the lock guards the retries and the flags against a time-out during a step.
     TV_Lock m_timerLock;

@@ -39,6 +39,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -456,6 +457,11 @@ void CommController::OnSendConfiguration(int /*id*/)
     RunCheckedCommand(
         [this] {
             const int equipment = AppSettings().Equipment();
+            // The send and its read-back go over one opening of the line.
+            std::optional<CComunicaciones::PortHold> hold;
+            if (m_comm) {
+                hold.emplace(*m_comm);
+            }
             if (m_doc->Send(equipment) != JobDocument::SendResult::Sent) {
                 return false;
             }

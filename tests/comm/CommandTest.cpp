@@ -187,6 +187,25 @@ TEST_F(CommandAccessTest, CancelledPromptEndsSilentlyWithAccessDenied)
     EXPECT_EQ(port->closes, 1);
 }
 
+TEST_F(CommandAccessTest, AHeldPortStaysOpenBetweenCommandsAndClosesWhenTheHoldGoes)
+{
+    {
+        const CComunicaciones::PortHold hold(com);
+        EXPECT_TRUE(com.BorrarEventos());
+        EXPECT_TRUE(com.BorrarTiempos());
+        EXPECT_EQ(port->closes, 0);
+        {
+            // A hold inside another leaves the closing to the outer one.
+            const CComunicaciones::PortHold inner(com);
+        }
+        EXPECT_EQ(port->closes, 0);
+    }
+    EXPECT_EQ(port->closes, 1);
+    // Without a hold, every command closes the port again.
+    EXPECT_TRUE(com.BorrarEventos());
+    EXPECT_EQ(port->closes, 2);
+}
+
 TEST_F(CommandAccessTest, RefusedCodesUntilThePromptIsNoLongerOffered)
 {
     host.defaultCode = 1111; // wrong every time

@@ -177,6 +177,8 @@ void RunSend(CtlContext& context, const DeviceOptions& options)
     document->SetDevice(&device);
     device.SetJobNumber(number);
 
+    // The send and its read-back go over one opening of the line.
+    const CComunicaciones::PortHold hold(session.Com());
     const int before = session.Host().MessagesShown();
     switch (document->Send(options.equipment)) {
     case JobDocument::SendResult::Sent:
