@@ -82,13 +82,3 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& caption)
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
-
-QString NotAvailableText()
-{
-    return QStringLiteral("Esta función todavía no está disponible en esta versión.");
-}
-
-void ShowNotAvailable(QWidget* parent)
-{
-    ShowMessage(parent, NotAvailableText(), QMessageBox::Information);
-}

@@ -30,7 +30,3 @@ void ShowMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon = 
 /// A question with Yes and No; true for Yes.
 bool AskYesNo(QWidget* parent, const QString& text, const QString& caption = QString());
 
-/// The text of the commands whose windows this version does not have yet.
-QString NotAvailableText();
-/// Says so in a message box.
-void ShowNotAvailable(QWidget* parent);
