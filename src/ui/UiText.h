@@ -29,4 +29,3 @@ void ShowMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon = 
                  const QString& caption = QString());
 /// A question with Yes and No; true for Yes.
 bool AskYesNo(QWidget* parent, const QString& text, const QString& caption = QString());
-
