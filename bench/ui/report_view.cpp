@@ -2,6 +2,8 @@
 // largest car report of a six-car, forty-stop job through the Qt sink, the sink's cost per fragment, one
 // change of the job with the seven report views open (the coordinator and six cars, maximised as the
 // program opens them), and "Abrir..." of another job with none or seven of them open.
+#include "../BenchDefinition.h"
+
 #include "document/JobDocument.h"
 #include "model/ConfigBool.h"
 #include "model/ConfigInt.h"
@@ -39,20 +41,6 @@ const std::string kCars = "Configuración de obra\\Configuración particular de 
 constexpr int kCarCount = 6;
 constexpr int kStopCount = 40;
 
-const ProgramDefinition& Definition()
-{
-    static const std::unique_ptr<ProgramDefinition> definition = [] {
-        auto loaded = std::make_unique<ProgramDefinition>(Edition::BAS);
-        const std::string path = ProgramDefinitionPath(Edition::BAS);
-        if (!loaded->LoadFromFile(path)) {
-            std::fprintf(stderr, "cannot load %s\n", path.c_str());
-            std::exit(1);
-        }
-        return loaded;
-    }();
-    return *definition;
-}
-
 template <class T> T& ItemAt(JobConfig& job, const std::string& path)
 {
     auto* item = dynamic_cast<T*>(FindByPath(job, path));
@@ -86,7 +74,7 @@ class Desktop
 public:
     Desktop()
     {
-        m_frame.CreateDocument(Edition::BAS, Definition());
+        m_frame.CreateDocument(Edition::BAS, BenchDefinition());
         Doc().Document().SetFolder(m_folder.path().toStdString());
         m_frame.resize(1200, 900);
         m_frame.show();
@@ -176,7 +164,7 @@ private:
 void BM_LargestReportIntoDetachedDocument(benchmark::State& state)
 {
     Desktop desktop;
-    ConfigReport report(desktop.Doc().Job(), Definition(), Edition::BAS, 1,
+    ConfigReport report(desktop.Doc().Job(), BenchDefinition(), Edition::BAS, 1,
                         "sábado, 19 de diciembre de 2026, 00:30");
     CountingSink counter;
     report.Build(counter);

@@ -20,16 +20,12 @@ using uitest::ModalDriver;
 
 // The main window talking to the controller simulator through the in-process line: the progress dialog
 // runs each command in its own event loop, as it does on a serial line.
-class CommunicationTest : public MainFrameFixture
+class CommunicationTest : public CommDialogFixture
 {
 protected:
     void SetUp() override
     {
-        MainFrameFixture::SetUp();
-        AppSettings().SetComMode(0);
-        m_comm = std::make_unique<CComunicaciones>(m_queue, m_host);
-        m_frame = MakeFrame(m_comm.get());
-        m_host.SetParentWindow(m_frame.get());
+        CommDialogFixture::SetUp();
         CommController* comm = &m_frame->Comm();
         m_host.SetIndicatorHandlers(
             [comm, this](bool on) {
@@ -37,12 +33,7 @@ protected:
                 m_txChanges += 1;
             },
             [comm](bool on) { comm->SetRxIndicator(on); });
-        m_simulator = new ControllerSimulator(Edition::BAS, *m_definition);
-        m_comm->AsignarPuerto(
-            std::make_unique<CommCableLoopback>(m_queue, std::unique_ptr<DeviceEndpoint>(m_simulator)));
-        m_frame->UpdateCommandUi();
     }
-    void TearDown() override { m_frame.reset(); }
 
     /// Answers the access-code prompt with the controllers' code, leaves the progress dialog to the
     /// command and accepts every message, noting its text.
@@ -66,16 +57,11 @@ protected:
         });
     }
 
-    QtEventQueue m_queue;
-    QtCommandHost m_host;
-    std::unique_ptr<CComunicaciones> m_comm;
-    ControllerSimulator* m_simulator = nullptr;
     int m_codePrompts = 0;
     int m_progressDialogs = 0;
     int m_txChanges = 0;
     /// Whether the questions are answered Yes (else they are dismissed, which declines them).
     bool m_answerYes = false;
-    QStringList m_messages;
 };
 
 TEST_F(CommunicationTest, ReceivingWithoutAJobOpensTheReceivedOne)
