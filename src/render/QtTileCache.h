@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
 
 #include <cstdint>
 #include <functional>
@@ -12,10 +12,14 @@
 class QPainter;
 
 /// Drawn tiles of a large drawing at one mapping, copied to the window instead of drawing again. The
-/// drawing has its own pixel coordinates ("drawing space", the same pixels as the window's, moved by the
-/// scroll position); the window is covered by square tiles of that space, each drawn once and then blitted
-/// on every repaint, so that scrolling draws only the tiles it brings in, and a rubber band or an exposed
+/// drawing has its own pixel coordinates ("drawing space", the window's pixels moved by the scroll
+/// position); the window is covered by square tiles of that space, each drawn once and then blitted on
+/// every repaint, so that scrolling draws only the tiles it brings in, and a rubber band or an exposed
 /// corner draws nothing at all.
+///
+/// A paint that finds most of its tiles missing (the first after a change) draws straight onto the
+/// target, as fast as drawing without tiles, and says so: the caller then has the tiles drawn with
+/// Prepare once the window is shown, and later paints find them.
 ///
 /// Tiles are only valid for one Key: whatever changes the pixels of the drawing (the zoom, the device pixel
 /// ratio, the background colour) belongs in it, and a paint with another key drops every tile first. A
@@ -46,11 +50,16 @@ public:
     /// are drawing space; everything in `area` must be painted.
     using DrawArea = std::function<void(QPainter& painter, const QRect& area)>;
 
-    /// Paints the target's `dirty` rectangle (target coordinates) from the tiles, drawing the missing
-    /// ones with `draw`. `origin` is where the drawing space's (0, 0) lies on the target. Tiles are drawn
-    /// in `format` at the key's device pixel ratio and with the target's logical resolution.
-    void Paint(QPainter& target, const QRect& dirty, QPoint origin, const Key& key, const DrawArea& draw,
-               QImage::Format format = QImage::Format_RGB32);
+    /// Paints the target's `dirty` rectangle (target coordinates). `origin` is where the drawing space's
+    /// (0, 0) lies on the target. When at least half of the tiles it needs are there, the missing ones
+    /// are drawn and all are blitted; otherwise the area is drawn straight onto the target and the result
+    /// is true: call Prepare for it when the window has been shown.
+    bool Paint(QPainter& target, const QRect& dirty, QPoint origin, const Key& key, const DrawArea& draw);
+
+    /// Draws the missing tiles of `area` (target coordinates, `origin` as for Paint) for the key, if it
+    /// is still the cache's; tiles are drawn at the key's device pixel ratio and with the logical
+    /// resolution of the last target painted.
+    void Prepare(const QRect& area, QPoint origin, const Key& key, const DrawArea& draw);
 
     /// Drops every tile.
     void Clear();
@@ -59,6 +68,8 @@ public:
     size_t Size() const { return m_tiles.size(); }
     /// How many tiles have been drawn since the cache was made (a measure for tests and benchmarks).
     uint64_t TilesDrawn() const { return m_drawn; }
+    /// How many paints have drawn straight onto their target.
+    uint64_t DirectPaints() const { return m_direct; }
 
 private:
     struct Tile
@@ -68,13 +79,22 @@ private:
     };
 
     static int64_t TileId(int column, int row);
-    /// Draws the missing ones of a rectangle of tiles (tile indices).
-    void DrawTiles(const QRect& tiles, const QPainter& target, const DrawArea& draw, QImage::Format format);
+    /// The tiles (column and row indices) that cover a rectangle of drawing space.
+    static QRect TilesOf(const QRect& area);
+    /// The bounds of the missing tiles among `tiles`, and how many are missing.
+    QRect Missing(const QRect& tiles, int* count) const;
+    void SetKey(const Key& key);
+    /// Draws the missing ones of a rectangle of tiles.
+    void DrawTiles(const QRect& tiles, const DrawArea& draw);
     void Trim(size_t keep);
 
     Key m_key;
     bool m_haveKey = false;
+    /// The logical resolution of the target, which the tiles take so that fonts measure alike.
+    int m_dpiX = 96;
+    int m_dpiY = 96;
     std::unordered_map<int64_t, Tile> m_tiles;
     uint64_t m_paints = 0;
     uint64_t m_drawn = 0;
+    uint64_t m_direct = 0;
 };

@@ -3,6 +3,7 @@
 #include "document/JobDocument.h"
 #include "labels/CEtiqueta.h"
 #include "labels/LabelCatalogue.h"
+#include "labels/LabelStyle.h"
 #include "labels/LabelSvg.h"
 #include "labels/LabelViewModel.h"
 #include "render/PdfExport.h"
@@ -23,7 +24,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -121,7 +124,12 @@ void CEtiquetaView::DrawArea(QPainter& painter, const QRect& area, const LabelTr
     // The application workspace's colour around the sheet; the sheet, its shadow and the label over it.
     painter.fillRect(area, palette().color(QPalette::Dark));
     QtPainter labelPainter(painter, transform, m_fonts.get());
-    labelPainter.SetVisibleArea(QRectF(area));
+    // A group is skipped by the rectangles of its children, without their pens: shapes just outside the
+    // area may still reach into it with half the widest pen, and their edges' smoothing a pixel further.
+    const double reach = std::ceil(LabelStyle::kOutlinePenWidth / 2.0 *
+                                   std::max(std::abs(transform.scaleX), std::abs(transform.scaleY))) +
+                         2.0;
+    labelPainter.SetVisibleArea(QRectF(area).adjusted(-reach, -reach, reach, reach));
     m_view->DrawSheet(labelPainter);
     m_label->Draw(labelPainter);
 }
@@ -151,20 +159,39 @@ void CEtiquetaView::PaintWithoutCache(QPainter& painter, const QRect& dirty)
     painter.restore();
 }
 
+QtTileCache::Key CEtiquetaView::TileKey(const LabelTransform& transform) const
+{
+    return {transform.scaleX,
+            transform.scaleY,
+            transform.offsetX,
+            transform.offsetY,
+            viewport()->devicePixelRatioF(),
+            palette().color(QPalette::Dark).rgb()};
+}
+
 void CEtiquetaView::OnDraw(QPainter& painter, const QRect& dirty)
 {
     // The window has found its size by the time it is first painted: from now on the zoom is the user's.
     m_fitPending = false;
     QPoint origin;
     const LabelTransform transform = DrawingTransform(&origin);
-    const QtTileCache::Key key{transform.scaleX,
-                               transform.scaleY,
-                               transform.offsetX,
-                               transform.offsetY,
-                               viewport()->devicePixelRatioF(),
-                               palette().color(QPalette::Dark).rgb()};
-    m_tiles->Paint(painter, dirty, origin, key,
-                   [&](QPainter& tile, const QRect& area) { DrawArea(tile, area, transform); });
+    const bool drawnStraight =
+        m_tiles->Paint(painter, dirty, origin, TileKey(transform),
+                       [&](QPainter& target, const QRect& area) { DrawArea(target, area, transform); });
+    if (drawnStraight && !m_tilesPending) {
+        // The tiles of what is shown are drawn once this paint has reached the screen.
+        m_tilesPending = true;
+        QTimer::singleShot(0, this, &CEtiquetaView::PrepareTiles);
+    }
+}
+
+void CEtiquetaView::PrepareTiles()
+{
+    m_tilesPending = false;
+    QPoint origin;
+    const LabelTransform transform = DrawingTransform(&origin);
+    m_tiles->Prepare(viewport()->rect(), origin, TileKey(transform),
+                     [&](QPainter& target, const QRect& area) { DrawArea(target, area, transform); });
 }
 
 void CEtiquetaView::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "labels/LabelGeometry.h"
+#include "render/QtTileCache.h"
 #include "ui/CZoomView.h"
 #include "ui/CommandTarget.h"
 
@@ -14,7 +16,6 @@ class LabelViewModel;
 class QMdiSubWindow;
 class QPrinter;
 class QtFontCache;
-class QtTileCache;
 
 /// The label view: one controller's terminal label, drawn on a white sheet with a drop shadow at any
 /// zoom, printed at true size (one unit a tenth of a millimetre) and exported to PDF at true size. The
@@ -58,6 +59,8 @@ public:
     void PaintWithoutCache(QPainter& painter, const QRect& dirty);
     /// The kept tiles of the drawn label.
     const QtTileCache& TileCache() const { return *m_tiles; }
+    /// Whether the tiles of a paint drawn without them are still to be drawn.
+    bool TilesPending() const { return m_tilesPending; }
 
 public slots:
     /// "Acercar", "Alejar", "Tamaño original", "Ver completa".
@@ -88,6 +91,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// What the tiles drawn with `transform` are valid for.
+    QtTileCache::Key TileKey(const LabelTransform& transform) const;
+    /// Draws the tiles of the window's area that a paint drew without them.
+    void PrepareTiles();
     /// Label units to the drawing's pixels at the current zoom; `origin` receives where the drawing's
     /// (0, 0) lies in the window.
     LabelTransform DrawingTransform(QPoint* origin) const;
@@ -105,6 +112,8 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QtFontCache> m_fonts;
     std::unique_ptr<QtTileCache> m_tiles;
+    /// Set while PrepareTiles waits to run.
+    bool m_tilesPending = false;
     /// The child frame the view lives in, when it lives in one.
     QPointer<QMdiSubWindow> m_frame;
     bool m_active = false;

@@ -1,6 +1,7 @@
 // The label view keeps its drawn label in tiles: what it shows from them is what drawing afresh shows,
 // pixel for pixel, at any zoom and scroll position (tile edges included); a job change and a zoom change
-// drop them; scrolling draws only the tiles it brings in and a rubber band draws none.
+// drop them (the next paint draws straight and has the tiles drawn after it); scrolling draws only the
+// tiles it brings in and a rubber band draws none.
 
 #include "labels/LabelViewModel.h"
 #include "render/QtTileCache.h"
@@ -34,10 +35,21 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
     }
 
-    /// The client area as the view paints it (from its tiles).
+    /// The client area as the view paints it.
     QImage Shown() const
     {
         return m_view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    /// The client area painted from the tiles, once a paint has had them drawn.
+    QImage ShownFromTiles() const
+    {
+        Shown();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_view->TilesPending(); }));
+        const uint64_t direct = m_view->TileCache().DirectPaints();
+        QImage image = Shown();
+        EXPECT_EQ(direct, m_view->TileCache().DirectPaints()) << "painted from the tiles";
+        return image;
     }
 
     /// The client area drawn afresh.
@@ -91,15 +103,14 @@ TEST_F(LabelViewCacheTest, TilesShowWhatAFreshPaintShows)
         } else {
             Model().ApplyZoom(Model().GetPixelsPerUnit() * c.ratio, c.centre);
         }
-        const QImage fresh = Fresh();
-        EXPECT_EQ(0, Differences(fresh, Shown())) << c.what;
+        EXPECT_EQ(0, Differences(Fresh(), ShownFromTiles())) << c.what;
 
         // After a scroll some tiles are reused at a new place, and some are new.
         QScrollBar* bar = m_view->verticalScrollBar();
         if (bar->maximum() > 0) {
             bar->setValue(bar->value() +
                           (bar->value() < bar->maximum() / 2 ? 1 : -1) * (bar->singleStep() + 37));
-            EXPECT_EQ(0, Differences(Fresh(), Shown())) << c.what << ", scrolled";
+            EXPECT_EQ(0, Differences(Fresh(), ShownFromTiles())) << c.what << ", scrolled";
         }
     }
 }
@@ -107,22 +118,26 @@ TEST_F(LabelViewCacheTest, TilesShowWhatAFreshPaintShows)
 TEST_F(LabelViewCacheTest, JobChangeDropsTheTilesAndShowsTheNewValue)
 {
     Model().ApplyZoom(Model().GetPixelsPerUnit() * 2.0f, {400, 420}); // the job line
-    const QImage before = Shown();
+    const QImage before = ShownFromTiles();
     ASSERT_GT(m_view->TileCache().Size(), 0u);
 
     ItemAt<ConfigInt>(m_doc->Job(), kG + "Número de serie").SetValue(815);
     m_doc->Document().RefreshViews(true);
     EXPECT_EQ(0u, m_view->TileCache().Size());
-    const QImage after = Shown();
+    const QImage after = ShownFromTiles();
     EXPECT_GT(Differences(before, after), 0) << "the new job number shows";
     EXPECT_EQ(0, Differences(Fresh(), after));
 }
 
 TEST_F(LabelViewCacheTest, RepaintsAndRubberBandsReuseTilesAndScrollingDrawsOnlyNewOnes)
 {
-    Model().ApplyZoom(Model().GetPixelsPerUnit() * 3.0f, {600, 900});
-    Shown();
     const QtTileCache& tiles = m_view->TileCache();
+    Model().ApplyZoom(Model().GetPixelsPerUnit() * 3.0f, {600, 900});
+    // The first paint at a new zoom draws the window straight, then its tiles are drawn.
+    const uint64_t direct = tiles.DirectPaints();
+    Shown();
+    EXPECT_EQ(direct + 1, tiles.DirectPaints());
+    ShownFromTiles();
     const uint64_t drawn = tiles.TilesDrawn();
     const QSize client = m_view->viewport()->size();
     const int columns = client.width() / QtTileCache::kTileSize + 2;
@@ -152,7 +167,7 @@ TEST_F(LabelViewCacheTest, RepaintsAndRubberBandsReuseTilesAndScrollingDrawsOnly
     // Zooming to the rectangle draws everything again.
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start + QPoint(100, 75));
     EXPECT_FALSE(Model().IsDragging());
-    Shown();
+    ShownFromTiles();
     EXPECT_GE(tiles.TilesDrawn() - scrolled, uint64_t(columns - 2));
 }
 
