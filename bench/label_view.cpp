@@ -1,8 +1,10 @@
 // What painting the label view costs at each of its zoom steps: the large car label (model 2, expansion
 // board shown) in a view whose client area is 1200 x 900 pixels, painted into a QImage the way the window
-// system asks for it. Three paints per step: the first paint after the job changed (nothing of an earlier
-// paint can be reused), a repaint after scrolling by a line, and a repaint while a rubber band is dragged.
-// Runs on the offscreen platform.
+// system asks for it. For each step: the first paint after the job changed (nothing of an earlier paint
+// can be reused), the same with the work that follows it once it is shown, a repaint after scrolling by a
+// line, and a repaint while a rubber band is dragged. Runs on the offscreen platform; medians of
+// repetitions are what to compare:
+//     bench_label_view --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "labels/LabelViewModel.h"
 #include "model/ConfigBool.h"
 #include "model/ConfigPath.h"
@@ -145,6 +147,23 @@ void BM_LabelPaintAfterChange(benchmark::State& state)
     state.SetLabel(readout);
 }
 
+/// The first paint after the job changed and the drawing of the tiles that follows it once the paint is
+/// shown (the work the change costs in all, not what the window waits for).
+void BM_LabelPaintAndTilesAfterChange(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    const std::string readout = ZoomTo(f, static_cast<int>(state.range(0)));
+    QImage image = ClientImage(f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.view->OnUpdate();
+        state.ResumeTiming();
+        Paint(*f.view->viewport(), image);
+        QApplication::processEvents();
+    }
+    state.SetLabel(readout);
+}
+
 /// A repaint after scrolling one line down or back up.
 void BM_LabelPaintScrolled(benchmark::State& state)
 {
@@ -217,6 +236,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("BM_LabelPaintAfterChange", BM_LabelPaintAfterChange)->Apply(ZoomSteps);
+    benchmark::RegisterBenchmark("BM_LabelPaintAndTilesAfterChange", BM_LabelPaintAndTilesAfterChange)
+        ->Apply(ZoomSteps);
     benchmark::RegisterBenchmark("BM_LabelPaintScrolled", BM_LabelPaintScrolled)->Apply(ZoomSteps);
     benchmark::RegisterBenchmark("BM_LabelPaintRubberBand", BM_LabelPaintRubberBand)->Apply(ZoomSteps);
     benchmark::Initialize(&argc, argv);

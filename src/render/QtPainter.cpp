@@ -5,6 +5,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -154,7 +155,47 @@ void QtPainter::DrawRectangle(const LabelRect& rect)
 void QtPainter::DrawEllipse(const LabelRect& rect)
 {
     ApplyPenAndBrush();
+    if (m_fillWideOutlines && FillWideEllipse(ShapeRect(rect))) {
+        return;
+    }
     m_painter.drawEllipse(ShapeRect(rect));
+}
+
+bool QtPainter::FillWideEllipse(const QRectF& rect)
+{
+    const QPen pen = m_painter.pen();
+    const QBrush brush = m_painter.brush();
+    // Cosmetic pens are drawn fast by Qt already, and patterns are left to it.
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() <= 0 ||
+        (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)) {
+        return false;
+    }
+    // The outline of a wide pen is the ring between the ellipse grown and shrunk by half its width: two
+    // fills where Qt would build and fill the outline's path.
+    const double half = pen.widthF() / 2.0;
+    const QRectF outer = rect.adjusted(-half, -half, half, half);
+    const QRectF inner = rect.adjusted(half, half, -half, -half);
+    const bool hasInside = inner.width() > 0 && inner.height() > 0;
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(pen.color());
+    if (brush.style() == Qt::SolidPattern) {
+        m_painter.drawEllipse(outer);
+        if (hasInside) {
+            m_painter.setBrush(brush);
+            m_painter.drawEllipse(inner);
+        }
+    } else {
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addEllipse(outer);
+        if (hasInside) {
+            ring.addEllipse(inner);
+        }
+        m_painter.drawPath(ring);
+    }
+    m_painter.setPen(pen);
+    m_painter.setBrush(brush);
+    return true;
 }
 
 void QtPainter::DrawPolyline(std::span<const LabelPoint> points)

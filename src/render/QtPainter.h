@@ -31,6 +31,10 @@ public:
     /// Restricts drawing to shapes that meet this rectangle of the painter's coordinates (the area being
     /// repainted); an empty rectangle lets every shape draw.
     void SetVisibleArea(const QRectF& area) { m_visibleArea = area; }
+    /// On the screen, the outlines of ellipses whose pen is wider than a device pixel are filled as rings
+    /// (the same shape, far cheaper to draw than Qt's stroke). Off by default: prints and PDF files keep
+    /// Qt's own stroked outlines.
+    void SetFillWideOutlines(bool fill) { m_fillWideOutlines = fill; }
 
     bool IsRectVisible(const LabelRect& rect) const override;
     void DrawRectangle(const LabelRect& rect) override;
@@ -47,6 +51,8 @@ private:
     void ApplyPenAndBrush();
     QRectF ShapeRect(const LabelRect& rect) const;
     void DrawPlacement(const TextPlacement& placement);
+    /// Draws an ellipse with the current wide pen and brush by fills; false when it cannot.
+    bool FillWideEllipse(const QRectF& rect);
 
     QPainter& m_painter;
     std::unique_ptr<QtFontCache> m_ownFonts;
@@ -55,4 +61,5 @@ private:
     /// Device pixels per label unit, the smaller of the two directions.
     double m_scale;
     QRectF m_visibleArea;
+    bool m_fillWideOutlines = false;
 };

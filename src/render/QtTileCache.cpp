@@ -83,8 +83,8 @@ bool QtTileCache::Paint(QPainter& target, const QRect& dirty, QPoint origin, con
     int count = 0;
     const QRect missing = Missing(tiles, &count);
     if (2 * count > tiles.width() * tiles.height()) {
+        // A paint event's painter is clipped to what it repaints already.
         target.save();
-        target.setClipRect(dirty, Qt::IntersectClip);
         target.translate(origin);
         draw(target, dirty.translated(-origin));
         target.restore();

@@ -124,6 +124,7 @@ void CEtiquetaView::DrawArea(QPainter& painter, const QRect& area, const LabelTr
     // The application workspace's colour around the sheet; the sheet, its shadow and the label over it.
     painter.fillRect(area, palette().color(QPalette::Dark));
     QtPainter labelPainter(painter, transform, m_fonts.get());
+    labelPainter.SetFillWideOutlines(true);
     // A group is skipped by the rectangles of its children, without their pens: shapes just outside the
     // area may still reach into it with half the widest pen, and their edges' smoothing a pixel further.
     const double reach = std::ceil(LabelStyle::kOutlinePenWidth / 2.0 *
