@@ -171,6 +171,8 @@ void BM_LabelPaintScrolled(benchmark::State& state)
     const std::string readout = ZoomTo(f, static_cast<int>(state.range(0)));
     QImage image = ClientImage(f);
     Paint(*f.view->viewport(), image);
+    // What the view does once a paint is shown, as the window system's event loop lets it.
+    QApplication::processEvents();
     QScrollBar* bar = f.view->verticalScrollBar();
     int direction = 1;
     for (auto _ : state) {
@@ -181,6 +183,7 @@ void BM_LabelPaintScrolled(benchmark::State& state)
         }
         bar->setValue(bar->value() + direction * bar->singleStep());
         direction = -direction;
+        QApplication::processEvents();
         state.ResumeTiming();
         Paint(*f.view->viewport(), image);
     }
@@ -199,6 +202,7 @@ void BM_LabelPaintRubberBand(benchmark::State& state)
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&viewport, &press);
     Paint(viewport, image);
+    QApplication::processEvents();
     int offset = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -207,6 +211,7 @@ void BM_LabelPaintRubberBand(benchmark::State& state)
         QMouseEvent move(QEvent::MouseMove, to, viewport.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(&viewport, &move);
+        QApplication::processEvents();
         state.ResumeTiming();
         Paint(viewport, image);
     }
