@@ -170,27 +170,27 @@ bool QtPainter::FillWideEllipse(const QRectF& rect)
         (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)) {
         return false;
     }
-    // The outline of a wide pen is the ring between the ellipse grown and shrunk by half its width: two
+    // The outline of a wide pen is the ring between the circle grown and shrunk by half its width: two
     // fills where Qt would build and fill the outline's path.
+    // Only circles (the outline of an ellipse is not a ring of ellipses) over four times as wide as the
+    // pen, as the labels' screws and marks are (Qt's stroke of a smaller hole strays from the ring).
     const double half = pen.widthF() / 2.0;
+    if (rect.width() != rect.height() || rect.width() <= 8 * half) {
+        return false;
+    }
     const QRectF outer = rect.adjusted(-half, -half, half, half);
     const QRectF inner = rect.adjusted(half, half, -half, -half);
-    const bool hasInside = inner.width() > 0 && inner.height() > 0;
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(pen.color());
     if (brush.style() == Qt::SolidPattern) {
         m_painter.drawEllipse(outer);
-        if (hasInside) {
-            m_painter.setBrush(brush);
-            m_painter.drawEllipse(inner);
-        }
+        m_painter.setBrush(brush);
+        m_painter.drawEllipse(inner);
     } else {
         QPainterPath ring;
         ring.setFillRule(Qt::OddEvenFill);
         ring.addEllipse(outer);
-        if (hasInside) {
-            ring.addEllipse(inner);
-        }
+        ring.addEllipse(inner);
         m_painter.drawPath(ring);
     }
     m_painter.setPen(pen);

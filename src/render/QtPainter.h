@@ -31,7 +31,7 @@ public:
     /// Restricts drawing to shapes that meet this rectangle of the painter's coordinates (the area being
     /// repainted); an empty rectangle lets every shape draw.
     void SetVisibleArea(const QRectF& area) { m_visibleArea = area; }
-    /// On the screen, the outlines of ellipses whose pen is wider than a device pixel are filled as rings
+    /// On the screen, the outlines of circles whose pen is wider than a device pixel are filled as rings
     /// (the same shape, far cheaper to draw than Qt's stroke). Off by default: prints and PDF files keep
     /// Qt's own stroked outlines.
     void SetFillWideOutlines(bool fill) { m_fillWideOutlines = fill; }
@@ -51,7 +51,8 @@ private:
     void ApplyPenAndBrush();
     QRectF ShapeRect(const LabelRect& rect) const;
     void DrawPlacement(const TextPlacement& placement);
-    /// Draws an ellipse with the current wide pen and brush by fills; false when it cannot.
+    /// Draws a circle with the current wide pen and brush by fills; false when it cannot (not a circle,
+    /// a circle not over four times as wide as the pen, a pattern).
     bool FillWideEllipse(const QRectF& rect);
 
     QPainter& m_painter;
