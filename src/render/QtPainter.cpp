@@ -1,11 +1,11 @@
 #include "render/QtPainter.h"
 
 #include "labels/TextPlacement.h"
-#include "render/FontFaces.h"
+#include "render/QtFontCache.h"
 
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -75,8 +75,9 @@ std::vector<QPointF> ToQPoints(std::span<const LabelPoint> points)
 
 } // namespace
 
-QtPainter::QtPainter(QPainter& painter, const LabelTransform& transform)
-    : m_painter(painter),
+QtPainter::QtPainter(QPainter& painter, const LabelTransform& transform, QtFontCache* fonts)
+    : m_painter(painter), m_ownFonts(fonts == nullptr ? std::make_unique<QtFontCache>() : nullptr),
+      m_fonts(fonts == nullptr ? m_ownFonts.get() : fonts),
       m_transform(transform.scaleX, 0, 0, transform.scaleY, transform.offsetX, transform.offsetY),
       m_scale(std::min(std::abs(transform.scaleX), std::abs(transform.scaleY)))
 {
@@ -154,7 +155,47 @@ void QtPainter::DrawRectangle(const LabelRect& rect)
 void QtPainter::DrawEllipse(const LabelRect& rect)
 {
     ApplyPenAndBrush();
+    if (m_fillWideOutlines && FillWideEllipse(ShapeRect(rect))) {
+        return;
+    }
     m_painter.drawEllipse(ShapeRect(rect));
+}
+
+bool QtPainter::FillWideEllipse(const QRectF& rect)
+{
+    const QPen pen = m_painter.pen();
+    const QBrush brush = m_painter.brush();
+    // Cosmetic pens are drawn fast by Qt already, and patterns are left to it.
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() <= 0 ||
+        (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)) {
+        return false;
+    }
+    // The outline of a wide pen is the ring between the circle grown and shrunk by half its width: two
+    // fills where Qt would build and fill the outline's path.
+    // Only circles (the outline of an ellipse is not a ring of ellipses) over four times as wide as the
+    // pen, as the labels' screws and marks are (Qt's stroke of a smaller hole strays from the ring).
+    const double half = pen.widthF() / 2.0;
+    if (rect.width() != rect.height() || rect.width() <= 8 * half) {
+        return false;
+    }
+    const QRectF outer = rect.adjusted(-half, -half, half, half);
+    const QRectF inner = rect.adjusted(half, half, -half, -half);
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(pen.color());
+    if (brush.style() == Qt::SolidPattern) {
+        m_painter.drawEllipse(outer);
+        m_painter.setBrush(brush);
+        m_painter.drawEllipse(inner);
+    } else {
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addEllipse(outer);
+        ring.addEllipse(inner);
+        m_painter.drawPath(ring);
+    }
+    m_painter.setPen(pen);
+    m_painter.setBrush(brush);
+    return true;
 }
 
 void QtPainter::DrawPolyline(std::span<const LabelPoint> points)
@@ -179,29 +220,9 @@ void QtPainter::DrawPolygon(std::span<const LabelPoint> points)
 
 QFont QtPainter::MakeFont(const LabelFont& font) const
 {
-    QFont qfont;
-    qfont.setFamilies(
-        FontFamiliesFor(font.faceName.empty() ? QStringLiteral("Arial") : ToQString(font.faceName)));
-    qfont.setStyleHint(QFont::SansSerif);
-    qfont.setHintingPreference(QFont::PreferNoHinting);
-    qfont.setKerning(false);
-    // The em size in label units, expressed in points of the device so that the device's pixels (which
-    // the world transform then scales) are label units.
     const QPaintDevice* device = m_painter.device();
-    const int dpi = device != nullptr && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
-    qfont.setPointSizeF(std::max(0.01, TextMetrics::EmSize(font) * 72.0 / dpi));
-    if (font.weight > 0) {
-        qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
-    }
-    qfont.setItalic(font.italic);
-    qfont.setUnderline(font.underline);
-    qfont.setStrikeOut(font.strikeOut);
-    if (font.width > 0) {
-        // A given average width stretches the face (its own average is about half an em).
-        const double stretch = font.width / (TextMetrics::EmSize(font) * 0.5) * 100.0;
-        qfont.setStretch(std::clamp(static_cast<int>(std::lround(stretch)), 1, 4000));
-    }
-    return qfont;
+    return QtFontCache::MakeFont(font,
+                                 device != nullptr && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96);
 }
 
 void QtPainter::DrawText(LabelPoint point, std::string_view text)
@@ -211,10 +232,9 @@ void QtPainter::DrawText(LabelPoint point, std::string_view text)
 
 void QtPainter::DrawTextInBox(const LabelRect& box, std::string_view text, TextLayout layout)
 {
-    const QFontMetricsF metrics(MakeFont(State().font), m_painter.device());
-    DrawPlacement(PlaceBoxText(box, text, layout, State().font, [&metrics](std::string_view line) {
-        return metrics.horizontalAdvance(ToQString(line));
-    }));
+    QtFontCache::Entry& font = m_fonts->Get(State().font, m_painter.device());
+    DrawPlacement(PlaceBoxText(box, text, layout, State().font,
+                               [&font](std::string_view line) { return font.Advance(line); }));
 }
 
 void QtPainter::DrawPlacement(const TextPlacement& placement)
@@ -222,8 +242,7 @@ void QtPainter::DrawPlacement(const TextPlacement& placement)
     if (placement.lines.empty()) {
         return;
     }
-    const QFont font = MakeFont(State().font);
-    const QFontMetricsF metrics(font, m_painter.device());
+    QtFontCache::Entry& font = m_fonts->Get(State().font, m_painter.device());
 
     m_painter.save();
     if (placement.clip) {
@@ -236,18 +255,17 @@ void QtPainter::DrawPlacement(const TextPlacement& placement)
         m_painter.rotate(-placement.angle);
         m_painter.translate(-placement.pivotX, -placement.pivotY);
     }
-    m_painter.setFont(font);
+    m_painter.setFont(font.Font());
     m_painter.setPen(ToQColor(State().textColour));
     m_painter.setBrush(Qt::NoBrush);
     for (const PlacedLine& line : placement.lines) {
-        const QString text = ToQString(line.text);
         double x = line.x;
         if (line.anchor == HAlign::Centre) {
-            x -= metrics.horizontalAdvance(text) / 2.0;
+            x -= font.Advance(line.text) / 2.0;
         } else if (line.anchor == HAlign::Right) {
-            x -= metrics.horizontalAdvance(text);
+            x -= font.Advance(line.text);
         }
-        m_painter.drawText(QPointF(x, line.y), text);
+        m_painter.drawText(QPointF(x, line.y), ToQString(line.text));
     }
     m_painter.restore();
 }

@@ -6,7 +6,10 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <memory>
+
 class QPainter;
+class QtFontCache;
 struct TextPlacement;
 
 /// The label painter on a QPainter: the screen, a printer, its print preview or a PDF. Label units are
@@ -15,17 +18,23 @@ struct TextPlacement;
 ///
 /// Pens are never thinner than one device pixel, as on the original drawing devices; styled pens are
 /// dashed only while they are at most one unit wide, wider ones are drawn solid. Texts are laid out by
-/// TextPlacement and measured with the real font on the painter's device.
+/// TextPlacement and measured with the real font on the painter's device. The Qt fonts come from a
+/// QtFontCache: the caller's, kept across paints, or one of the painter's own for this paint.
 class QtPainter : public StatefulPainter
 {
 public:
-    /// Draws on `painter`, whose state is saved here and restored by the destructor.
-    QtPainter(QPainter& painter, const LabelTransform& transform);
+    /// Draws on `painter`, whose state is saved here and restored by the destructor. `fonts` (not owned)
+    /// may be null.
+    QtPainter(QPainter& painter, const LabelTransform& transform, QtFontCache* fonts = nullptr);
     ~QtPainter() override;
 
     /// Restricts drawing to shapes that meet this rectangle of the painter's coordinates (the area being
     /// repainted); an empty rectangle lets every shape draw.
     void SetVisibleArea(const QRectF& area) { m_visibleArea = area; }
+    /// On the screen, the outlines of circles whose pen is wider than a device pixel are filled as rings
+    /// (the same shape, far cheaper to draw than Qt's stroke). Off by default: prints and PDF files keep
+    /// Qt's own stroked outlines.
+    void SetFillWideOutlines(bool fill) { m_fillWideOutlines = fill; }
 
     bool IsRectVisible(const LabelRect& rect) const override;
     void DrawRectangle(const LabelRect& rect) override;
@@ -42,10 +51,16 @@ private:
     void ApplyPenAndBrush();
     QRectF ShapeRect(const LabelRect& rect) const;
     void DrawPlacement(const TextPlacement& placement);
+    /// Draws a circle with the current wide pen and brush by fills; false when it cannot (not a circle,
+    /// a circle not over four times as wide as the pen, a pattern).
+    bool FillWideEllipse(const QRectF& rect);
 
     QPainter& m_painter;
+    std::unique_ptr<QtFontCache> m_ownFonts;
+    QtFontCache* m_fonts;
     QTransform m_transform;
     /// Device pixels per label unit, the smaller of the two directions.
     double m_scale;
     QRectF m_visibleArea;
+    bool m_fillWideOutlines = false;
 };

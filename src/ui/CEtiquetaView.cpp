@@ -3,10 +3,13 @@
 #include "document/JobDocument.h"
 #include "labels/CEtiqueta.h"
 #include "labels/LabelCatalogue.h"
+#include "labels/LabelStyle.h"
 #include "labels/LabelSvg.h"
 #include "labels/LabelViewModel.h"
 #include "render/PdfExport.h"
+#include "render/QtFontCache.h"
 #include "render/QtPainter.h"
+#include "render/QtTileCache.h"
 #include "support/Edition.h"
 #include "ui/CMainFrame.h"
 #include "ui/CVtxDoc.h"
@@ -21,7 +24,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -58,11 +64,19 @@ float MeasurePixelsPerUnit(const QWidget& widget)
     return float(screen->logicalDotsPerInchX() / 254.0);
 }
 
+/// The value rounded to a multiple of 2^-16.
+double Dyadic(double value)
+{
+    constexpr double kSteps = 65536.0;
+    return std::round(value * kSteps) / kSteps;
+}
+
 } // namespace
 
 CEtiquetaView::CEtiquetaView(CVtxDoc& doc, int commandId, int model, QWidget* parent)
     : CZoomView(std::make_unique<LabelViewModel>(), parent), m_doc(doc), m_commandId(commandId),
-      m_model(ModelOrDefault(model))
+      m_model(ModelOrDefault(model)), m_fonts(std::make_unique<QtFontCache>()),
+      m_tiles(std::make_unique<QtTileCache>())
 {
     m_view = static_cast<LabelViewModel*>(&Model());
     const JobDocument& document = m_doc.Document();
@@ -100,19 +114,85 @@ QString CEtiquetaView::ZoomText() const
 void CEtiquetaView::OnUpdate()
 {
     m_label->Refresh(m_doc.Document().Job());
+    m_tiles->Clear();
+    m_fonts->ForgetAdvances();
     viewport()->update();
+}
+
+void CEtiquetaView::DrawArea(QPainter& painter, const QRect& area, const LabelTransform& transform)
+{
+    // The application workspace's colour around the sheet; the sheet, its shadow and the label over it.
+    painter.fillRect(area, palette().color(QPalette::Dark));
+    QtPainter labelPainter(painter, transform, m_fonts.get());
+    labelPainter.SetFillWideOutlines(true);
+    // A group is skipped by the rectangles of its children, without their pens: shapes just outside the
+    // area may still reach into it with half the widest pen, and their edges' smoothing a pixel further.
+    const double reach = std::ceil(LabelStyle::kOutlinePenWidth / 2.0 *
+                                   std::max(std::abs(transform.scaleX), std::abs(transform.scaleY))) +
+                         2.0;
+    labelPainter.SetVisibleArea(QRectF(area).adjusted(-reach, -reach, reach, reach));
+    m_view->DrawSheet(labelPainter);
+    m_label->Draw(labelPainter);
+}
+
+LabelTransform CEtiquetaView::DrawingTransform(QPoint* origin) const
+{
+    // The drawing's own pixels are the window's without the scroll position (or the centring); the
+    // mapping there depends on the zoom alone. Its scale and offset are rounded to multiples of 2^-16 (far
+    // below a pixel's width across the largest drawing) so that every point of the label lands on the
+    // same device position, bit for bit, wherever the drawing is moved by whole pixels: a tile drawn for
+    // one scroll position is then exactly what any other would have drawn.
+    ZoomModel::Mapping mapping = m_view->GetMapping();
+    *origin = QPoint(mapping.viewportOrigin.x, mapping.viewportOrigin.y);
+    mapping.viewportOrigin = {0, 0};
+    mapping.windowOrigin = {-LabelViewModel::kMargin, -LabelViewModel::kMargin};
+    const LabelTransform exact = mapping.ToTransform();
+    return {Dyadic(exact.scaleX), Dyadic(exact.scaleY), Dyadic(exact.offsetX), Dyadic(exact.offsetY)};
+}
+
+void CEtiquetaView::PaintWithoutCache(QPainter& painter, const QRect& dirty)
+{
+    QPoint origin;
+    const LabelTransform transform = DrawingTransform(&origin);
+    painter.save();
+    painter.translate(origin);
+    DrawArea(painter, dirty.translated(-origin), transform);
+    painter.restore();
+}
+
+QtTileCache::Key CEtiquetaView::TileKey(const LabelTransform& transform) const
+{
+    return {transform.scaleX,
+            transform.scaleY,
+            transform.offsetX,
+            transform.offsetY,
+            viewport()->devicePixelRatioF(),
+            palette().color(QPalette::Dark).rgb()};
 }
 
 void CEtiquetaView::OnDraw(QPainter& painter, const QRect& dirty)
 {
     // The window has found its size by the time it is first painted: from now on the zoom is the user's.
     m_fitPending = false;
-    // The application workspace's colour around the sheet; the sheet, its shadow and the label over it.
-    painter.fillRect(dirty, palette().color(QPalette::Dark));
-    QtPainter labelPainter(painter, m_view->GetLabelTransform());
-    labelPainter.SetVisibleArea(QRectF(dirty));
-    m_view->DrawSheet(labelPainter);
-    m_label->Draw(labelPainter);
+    QPoint origin;
+    const LabelTransform transform = DrawingTransform(&origin);
+    const bool drawnStraight =
+        m_tiles->Paint(painter, dirty, origin, TileKey(transform),
+                       [&](QPainter& target, const QRect& area) { DrawArea(target, area, transform); });
+    if (drawnStraight && !m_tilesPending) {
+        // The tiles of what is shown are drawn once this paint has reached the screen.
+        m_tilesPending = true;
+        QTimer::singleShot(0, this, &CEtiquetaView::PrepareTiles);
+    }
+}
+
+void CEtiquetaView::PrepareTiles()
+{
+    m_tilesPending = false;
+    QPoint origin;
+    const LabelTransform transform = DrawingTransform(&origin);
+    m_tiles->Prepare(viewport()->rect(), origin, TileKey(transform),
+                     [&](QPainter& target, const QRect& area) { DrawArea(target, area, transform); });
 }
 
 void CEtiquetaView::resizeEvent(QResizeEvent* event)

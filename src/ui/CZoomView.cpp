@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -103,15 +104,28 @@ void CZoomView::paintEvent(QPaintEvent* event)
     DrawRubberBand(painter);
 }
 
+QRect CZoomView::RubberBand() const
+{
+    const LabelRect drag = m_model->GetDragRect();
+    const LabelPoint a = m_model->LogicalToDevice({drag.left, drag.top});
+    const LabelPoint b = m_model->LogicalToDevice({drag.right, drag.bottom});
+    return QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)).normalized();
+}
+
+QRegion CZoomView::RubberBandArea(const QRect& band)
+{
+    // The outline's pixels with a pixel to spare on each side; what lies inside does not change.
+    const QRect outer = band.adjusted(-1, -1, 2, 2);
+    const QRect inner = band.adjusted(2, 2, -2, -2);
+    return inner.isValid() ? QRegion(outer).subtracted(QRegion(inner)) : QRegion(outer);
+}
+
 void CZoomView::DrawRubberBand(QPainter& painter) const
 {
     if (!m_model->IsDragging()) {
         return;
     }
-    const LabelRect drag = m_model->GetDragRect();
-    const LabelPoint a = m_model->LogicalToDevice({drag.left, drag.top});
-    const LabelPoint b = m_model->LogicalToDevice({drag.right, drag.bottom});
-    const QRect band = QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)).normalized();
+    const QRect band = RubberBand();
     painter.save();
     // Dotted, one pixel, inverting what lies below, so that it shows on white and on gray.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -169,9 +183,11 @@ void CZoomView::mousePressEvent(QMouseEvent* event)
 void CZoomView::mouseMoveEvent(QMouseEvent* event)
 {
     const bool dragging = m_model->IsDragging();
+    const QRect before = dragging ? RubberBand() : QRect();
     UpdateCursor(m_model->MouseMove(DevicePoint(event)));
     if (dragging) {
-        viewport()->update();
+        // Only the old band (to erase it) and the new one are repainted.
+        viewport()->update(RubberBandArea(before).united(RubberBandArea(RubberBand())));
     }
     event->accept();
 }

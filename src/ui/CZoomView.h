@@ -7,6 +7,7 @@
 #include <memory>
 
 class QPainter;
+class QRegion;
 
 /// A scroll view that shows a drawing of fixed logical size at any zoom factor. The arithmetic is a
 /// ZoomModel's; this widget tells it the client size, forwards mouse, key and scroll events to it, keeps
@@ -48,6 +49,9 @@ private:
     void ModelZoomChanged();
     void UpdateScrollBars();
     void UpdateCursor(ZoomModel::Cursor cursor);
+    /// The rubber band of the drag in progress (device pixels), and the pixels its outline covers.
+    QRect RubberBand() const;
+    static QRegion RubberBandArea(const QRect& band);
     /// Draws the rubber band of a drag in progress.
     void DrawRubberBand(QPainter& painter) const;
 
