@@ -19,6 +19,13 @@ median() {
         awk -F, -v want="$2" '$1 ~ /_median"?$/ { gsub(/"/, "", $1); printf "%.2f %s", $3, $5; exit }'
 }
 
+# The largest of the medians of the benchmarks NAME/... of PROGRAM (one per zoom step), in their unit.
+worst() {
+    "$BIN/$1" --benchmark_filter="$2" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv 2>/dev/null |
+        awk -F, '$1 ~ /_median"?$/ { if ($3 + 0 > max) { max = $3 + 0; unit = $5 } } END { printf "%.2f %s", max, unit }'
+}
+
 # The median wall time of a whole command, in milliseconds, over RUNS runs.
 timed() {
     local runs=$1
@@ -45,8 +52,10 @@ if [ -x "$BIN/bench_report_view" ]; then
         "with none: $(median bench_report_view 'BM_OpenWithReportViews/0')"
 fi
 if [ -x "$BIN/bench_label_view" ]; then
-    row "car label paint, worst zoom" "$(median bench_label_view 'BM_LabelPaint.*/369')" \
-        "at 85 %: $(median bench_label_view 'BM_LabelPaint.*/85')"
+    row "car label, first paint after a change, worst zoom step" "$(worst bench_label_view 'BM_LabelPaintAfterChange/')" \
+        "with its tiles: $(worst bench_label_view 'BM_LabelPaintAndTilesAfterChange/')"
+    row "car label, scroll by a line, worst zoom step" "$(worst bench_label_view 'BM_LabelPaintScrolled/')" \
+        "rubber band: $(worst bench_label_view 'BM_LabelPaintRubberBand/')"
 fi
 row "open a job (JobDocument::Open)" "$(median bench_job_file BM_OpenJobDocument)" \
     "read from bytes: $(median bench_job_file BM_ReadFromBytes)"
