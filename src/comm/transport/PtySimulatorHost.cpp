@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
@@ -297,33 +296,31 @@ int64_t PtySimulatorHost::NowMs() const
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-int PtySimulatorHost::NextTimeout() const
+int64_t PtySimulatorHost::NextTimeoutUs() const
 {
     int64_t timeout = -1;
-    const auto consider = [&](int64_t ms) {
-        ms = std::max<int64_t>(ms, 0);
-        if (timeout < 0 || ms < timeout) {
-            timeout = ms;
+    const auto consider = [&](int64_t us) {
+        us = std::max<int64_t>(us, 0);
+        if (timeout < 0 || us < timeout) {
+            timeout = us;
         }
     };
     if (m_modem) {
         if (const auto due = m_modem->NextDeadline()) {
-            consider(*due - NowMs());
+            consider((*due - NowMs()) * 1000);
         }
     }
     if (m_options.pace) {
+        // To the microsecond: a byte handed on a millisecond late would add up over every frame.
         const int64_t nowUs = NowUs();
-        const auto untilUs = [&](const LinePacer& pace) {
-            consider(std::max<int64_t>((pace.NextUs() - nowUs + 999) / 1000, 1));
-        };
         if (!m_output.empty()) {
-            untilUs(m_outputPace);
+            consider(m_outputPace.NextUs() - nowUs);
         }
         if (!m_input.empty()) {
-            untilUs(m_inputPace);
+            consider(m_inputPace.NextUs() - nowUs);
         }
     }
-    return static_cast<int>(std::min<int64_t>(timeout, INT_MAX));
+    return timeout;
 }
 
 void PtySimulatorHost::Serve()
@@ -356,7 +353,11 @@ void PtySimulatorHost::Serve()
         if (wantOutput) {
             fds[count++] = {outputFd, POLLOUT, 0};
         }
-        const int ready = poll(fds, count, NextTimeout());
+        const int64_t timeoutUs = NextTimeoutUs();
+        timespec wait{};
+        wait.tv_sec = static_cast<time_t>(timeoutUs / 1000000);
+        wait.tv_nsec = static_cast<long>(timeoutUs % 1000000) * 1000;
+        const int ready = ppoll(fds, count, timeoutUs < 0 ? nullptr : &wait, nullptr);
         if (ready < 0 && errno != EINTR) {
             TV_Log(kLogError, "%s", SystemFailure("poll").c_str());
             break;

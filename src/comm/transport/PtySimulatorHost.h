@@ -92,8 +92,8 @@ private:
     void DeliverInput();
     void QueueOutput(std::vector<uint8_t> bytes);
     void FlushOutput();
-    /// Milliseconds until the next thing is due, -1 for none.
-    int NextTimeout() const;
+    /// Microseconds until the next thing is due, -1 for none.
+    int64_t NextTimeoutUs() const;
     void RunQueuedWork();
     void Wake();
     void CloseDescriptors();
