@@ -8,6 +8,7 @@
 #include "model/JobConfig.h"
 #include "model/JobLimits.h"
 #include "support/Cp1252.h"
+#include "support/TextRules.h"
 
 #include <stdexcept>
 #include <string>
@@ -32,17 +33,18 @@ void StoreNumber(ConfigItem& item, int32_t value)
     }
 }
 
-/// A text field: its bytes without the trailing blanks (leading blanks stay).
+/// A text field: its bytes without the trailing blanks (leading blanks stay). A control character from the
+/// controller (a line break, a NUL) becomes a blank: a job file cannot hold it in a value.
 void StoreText(ConfigItem& item, std::span<const uint8_t> bytes)
 {
     if (item.Kind() != ConfigKind::Text) {
         throw std::logic_error("configuration image: \"" + item.Name() + "\" is not a text");
     }
-    size_t length = bytes.size();
-    while (length > 0 && bytes[length - 1] == kBlank) {
-        --length;
+    std::string cp1252 =
+        BlankControlCharacters(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    while (!cp1252.empty() && static_cast<uint8_t>(cp1252.back()) == kBlank) {
+        cp1252.pop_back();
     }
-    const std::string_view cp1252(reinterpret_cast<const char*>(bytes.data()), length);
     static_cast<ConfigText&>(item).ChangeValue(Cp1252ToUtf8(cp1252));
 }
 

@@ -49,7 +49,14 @@ SectionStore::Section& SectionStore::SectionFor(std::string_view section)
 
 void SectionStore::Put(std::string_view section, std::string_view key, std::string_view value)
 {
-    SectionFor(section)[Utf8ToCp1252(key)] = Utf8ToCp1252(value);
+    std::string stored = Utf8ToCp1252(value);
+    // A line break would end the value's line and start another: whoever asks, the file never holds one.
+    for (char& c : stored) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    SectionFor(section)[Utf8ToCp1252(key)] = std::move(stored);
 }
 
 std::optional<std::string> SectionStore::Get(std::string_view section, std::string_view key,

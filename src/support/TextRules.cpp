@@ -4,6 +4,12 @@
 
 namespace {
 
+bool IsControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
 // Length in bytes of the UTF-8 character starting at `i`, or 0 when it is malformed.
 size_t Utf8Length(std::string_view text, size_t i)
 {
@@ -105,4 +111,25 @@ std::string EscapeMarkup(std::string_view text, Markup markup)
         ++i;
     }
     return out;
+}
+
+bool HasControlCharacter(std::string_view text)
+{
+    for (const char c : text) {
+        if (IsControl(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string BlankControlCharacters(std::string_view text)
+{
+    std::string blanked(text);
+    for (char& c : blanked) {
+        if (IsControl(c)) {
+            c = ' ';
+        }
+    }
+    return blanked;
 }

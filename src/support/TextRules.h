@@ -19,6 +19,13 @@ std::string_view TrimBlanks(std::string_view text);
 /// or -INT64_MAX when negative) instead of wrapping, so that it lies beyond every narrower range.
 int64_t ReadLeadingDecimal(std::string_view text);
 
+/// Whether `text` holds a control character (a byte below 0x20, tab, carriage return and line feed among
+/// them, or 0x7F), which a value of a job file cannot hold: a line break would end the value's line.
+bool HasControlCharacter(std::string_view text);
+
+/// `text` with every control character (as above) replaced by a blank.
+std::string BlankControlCharacters(std::string_view text);
+
 /// Which markup a text is escaped for.
 enum class Markup
 {

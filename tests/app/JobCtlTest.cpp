@@ -58,6 +58,12 @@ TEST_F(JobCtlTest, RefusedValuesStoreNothing)
         {kGeneral + "\\Número de serie=99999999999", 1, "out of range"},
         {kGeneral + "\\Nombre de parada\\0=ABC", 1, "longer"},
         {kGeneral + "\\Nombre de la obra=Torre \xE2\x98\x83", 1, "Windows-1252"},
+        // A line break would end the value's line and start a section or key of its own.
+        {kGeneral +
+             "\\Nombre de la obra=A\n[Configuración de obra\\Configuración general]\nCantidad de paradas=5",
+         1, "control character"},
+        {kGeneral + "\\Nombre de la obra=A\rB", 1, "control character"},
+        {kGeneral + "\\Nombre de la obra=A\tB", 1, "control character"},
         {kGeneral + "\\Cantidad de paradas=tres", 2, "tres"},
         // Numbers are read as the job file reads them: zero only when the text starts with the digit.
         {kGeneral + "\\Cantidad de paradas=-0", 2, "decimal integer"},

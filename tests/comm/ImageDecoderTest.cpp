@@ -119,6 +119,10 @@ TEST(ImageDecoderTest, TextsLoseTrailingBlanksOnly)
         {"A\xF1o \x80" + std::string(10, ' '), "Año €"},
         {"123456789012345", "123456789012345"},
         {"A B  C         ", "A B  C"},
+        // Control characters from the controller become blanks: a job file cannot hold them.
+        {"A\r\nB" + std::string(11, ' '), "A  B"},
+        {std::string("Sur") + std::string(12, '\0'), "Sur"},
+        {"A\tB\x7F" + std::string(11, ' '), "A B"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.bytes.size(), 15u);

@@ -143,6 +143,14 @@ TEST(SectionStore, ACopyKeepsItsValuesApartFromTheStoreItWasCopiedFrom)
               (std::vector<std::string>{"Cabinas", "Nombre", "Paradas"}));
 }
 
+TEST(SectionStore, ALineBreakInAValueNeverReachesTheFile)
+{
+    SectionStore store;
+    store.Put("S", "Nombre", "A\r\n[T]\nClave=1");
+    EXPECT_EQ(store.ToBytes(), "[S]\r\nNombre=A  [T] Clave=1\r\n\r\n");
+    EXPECT_EQ(SectionStore::Parse(store.ToBytes()).SectionNames(), std::vector<std::string>{"S"});
+}
+
 TEST(SectionStore, AValueOfAnotherSectionAfterTheLastOneGoesToItsOwnSection)
 {
     SectionStore store;

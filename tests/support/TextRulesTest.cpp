@@ -58,6 +58,29 @@ TEST(TextRules, LeadingDecimal)
     }
 }
 
+TEST(TextRules, ControlCharactersAreFoundAndBlanked)
+{
+    const struct
+    {
+        std::string text;
+        bool has;
+        std::string blanked;
+    } cases[] = {
+        {"Torre Sur", false, "Torre Sur"},
+        {"", false, ""},
+        {"A\r\nB", true, "A  B"},
+        {"A\tB", true, "A B"},
+        {std::string("A\0B", 3), true, "A B"},
+        {"A\x7F", true, "A "},
+        {"A\x1B[31m", true, "A [31m"},
+        {"A\xC3\xB1o \xE2\x82\xAC", false, "A\xC3\xB1o \xE2\x82\xAC"}, // UTF-8 bytes are not controls
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HasControlCharacter(c.text), c.has) << c.text;
+        EXPECT_EQ(BlankControlCharacters(c.text), c.blanked) << c.text;
+    }
+}
+
 TEST(TextRules, EscapesMarkup)
 {
     const struct

@@ -23,6 +23,7 @@
 #include "model/JobConfig.h"
 #include "model/ValueText.h"
 #include "support/Cp1252.h"
+#include "support/TextRules.h"
 
 #include <CLI/CLI.hpp>
 
@@ -76,6 +77,10 @@ std::optional<std::string> Refusal(const ConfigItem& item)
                    std::to_string(number->EffectiveMaximum());
         }
     } else if (const auto* text = dynamic_cast<const ConfigText*>(&item)) {
+        if (HasControlCharacter(text->Value())) {
+            return "the text holds a control character (a line break, a tab or another), which a job file "
+                   "cannot hold";
+        }
         if (!IsCp1252Representable(text->Value())) {
             return "the text holds characters that Windows-1252 cannot store";
         }
