@@ -74,11 +74,15 @@ fs::path ResolveTarget(const std::string& path)
     if (ec) {
         target = fs::path(path);
     }
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) {
-            target = resolved;
+    // Link by link, so that a dangling link leads to the file it names (which is then created); a loop
+    // stays a link, which the caller refuses.
+    constexpr int kMostLinks = 40;
+    for (int hop = 0; hop < kMostLinks && fs::is_symlink(fs::symlink_status(target, ec)); ++hop) {
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) {
+            break;
         }
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
     return target;
 }
@@ -148,7 +152,17 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     struct stat old
     {
     };
-    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        // Renaming over it would replace a device, a FIFO or a folder's entry with a job file.
+        SetError(error, "not a regular file: " + target.string(), 0);
+        return false;
+    }
+    if (!exists && errno == ELOOP) {
+        SetError(error, "a loop of symbolic links: " + path, ELOOP);
+        return false;
+    }
+    const bool replacing = exists;
 
     fs::path temporary;
     int fd = -1;
@@ -190,14 +204,41 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes)
+std::string UnreadableFileReason(const std::string& path, size_t maxBytes)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0) {
+        return errno == ENOENT ? "El archivo no existe." : "No se puede leer el archivo.";
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return "No es un archivo de datos (es una carpeta o un dispositivo).";
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        return "Es demasiado grande para ser una obra.";
+    }
+    if (::access(path.c_str(), R_OK) != 0) {
+        return "No se puede leer el archivo.";
+    }
+    return {};
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes)
 {
     bytes.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on a FIFO that nobody writes to; regular files do not block anyway.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return false;
     }
     Descriptor file(fd);
+    struct stat info
+    {
+    };
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
     char buffer[65536];
     for (;;) {
         ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
@@ -209,6 +250,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes)
         }
         if (got == 0) {
             return true;
+        }
+        if (bytes.size() + static_cast<size_t>(got) > maxBytes) {
+            return false;
         }
         bytes.append(buffer, static_cast<size_t>(got));
     }

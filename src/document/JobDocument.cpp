@@ -1,5 +1,6 @@
 #include "document/JobDocument.h"
 
+#include "document/AtomicFile.h"
 #include "document/JobDevice.h"
 #include "document/JobFile.h"
 #include "document/JobUi.h"
@@ -21,9 +22,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -221,13 +223,16 @@ void JobDocument::NewDocument()
 
 bool JobDocument::Open(const std::string& path)
 {
-    {
-        std::ifstream probe(path, std::ios::binary);
-        std::error_code ec;
-        if (!probe || fs::is_directory(path, ec)) {
-            m_ui.ShowError(StrPrintf(kCannotOpenJobText, path.c_str()));
-            return false;
-        }
+    std::error_code ec;
+    if (::access(path.c_str(), R_OK) != 0 || fs::is_directory(path, ec)) {
+        m_ui.ShowError(StrPrintf(kCannotOpenJobText, path.c_str()));
+        return false;
+    }
+    // A device, a FIFO or a huge file is refused, with the reason, before anything is read from it.
+    const std::string reason = UnreadableFileReason(path);
+    if (!reason.empty()) {
+        m_ui.ShowError(StrPrintf(kCannotOpenJobText, path.c_str()) + "\r\n" + reason);
+        return false;
     }
     // The file is read into a tree of its own, so that a refused file leaves the open job as it was.
     std::unique_ptr<JobConfig> read = BuildJobTree(m_edition, *m_definition);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -249,6 +250,26 @@ TEST_F(JobCtlTest, TheEditionComesFromTheOptionElseTheExtension)
         EXPECT_EQ(Run(arguments).out, std::string(c.stops) + "\n");
         fs::remove(path);
     }
+}
+
+TEST_F(JobCtlTest, ADeviceOrAFifoIsNeitherReadNorReplaced)
+{
+    const std::string fifo = Path("tuberia.e73");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Reading does not wait for a writer; writing does not put a job file in its place.
+    CtlResult get = Run({"get", fifo, kGeneral + "\\Cantidad de paradas"});
+    EXPECT_EQ(get.exitCode, 2);
+    EXPECT_NE(get.err.find("No es un archivo de datos"), std::string::npos) << get.err;
+    CtlResult made = Run({"new", "-o", fifo});
+    EXPECT_EQ(made.exitCode, 2);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    // A character device as the output (as /dev/null would be) is refused the same way.
+    CtlResult device = Run({"new", "-o", "/dev/null"});
+    EXPECT_EQ(device.exitCode, 2);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    // Nor is an endless file read whole.
+    CtlResult endless = Run({"get", "/dev/zero", kGeneral + "\\Cantidad de paradas"});
+    EXPECT_EQ(endless.exitCode, 2);
 }
 
 TEST_F(JobCtlTest, AFileThatCannotBeWrittenKeepsTheOldOne)

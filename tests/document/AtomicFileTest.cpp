@@ -212,3 +212,52 @@ TEST(AtomicFile, ReadWholeFileTellsAMissingFile)
 }
 
 } // namespace
+
+TEST(AtomicFile, OnlyARegularFileIsReplaced)
+{
+    TempFolder folder;
+    const std::string fifo = folder.File("tuberia.e73");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder.Path() / "carpeta.e73");
+    fs::create_symlink(folder.Path() / "b.e73", folder.Path() / "a.e73");
+    fs::create_symlink(folder.Path() / "a.e73", folder.Path() / "b.e73");
+    for (const std::string name : {"tuberia.e73", "carpeta.e73", "a.e73"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_FALSE(WriteFileAtomically(folder.File(name), "[S]\r\n", &error));
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+    }
+    // Nothing was replaced, and no temporary file stays behind.
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "carpeta.e73"));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "a.e73"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 4);
+
+    // A dangling link creates the file it names.
+    fs::create_symlink(folder.Path() / "nueva.e73", folder.Path() / "enlace.e73");
+    EXPECT_TRUE(WriteFileAtomically(folder.File("enlace.e73"), "[S]\r\n"));
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / "nueva.e73"));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "enlace.e73"));
+}
+
+TEST(AtomicFile, OnlyARegularFileUpToTheLimitIsRead)
+{
+    TempFolder folder;
+    const std::string fifo = folder.File("tuberia.e73");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string bytes;
+    // A FIFO nobody writes to is refused at once instead of waiting for a writer.
+    EXPECT_FALSE(ReadWholeFile(fifo, bytes));
+    EXPECT_FALSE(UnreadableFileReason(fifo).empty());
+    EXPECT_FALSE(ReadWholeFile("/dev/zero", bytes, 1024));
+    EXPECT_LE(bytes.size(), 1024u);
+
+    const std::string file = folder.File("obra.e73");
+    ASSERT_TRUE(WriteFileAtomically(file, std::string(100, 'x')));
+    EXPECT_TRUE(ReadWholeFile(file, bytes, 100));
+    EXPECT_EQ(bytes.size(), 100u);
+    EXPECT_EQ(UnreadableFileReason(file, 100), "");
+    EXPECT_FALSE(ReadWholeFile(file, bytes, 99));
+    EXPECT_EQ(UnreadableFileReason(file, 99), "Es demasiado grande para ser una obra.");
+    EXPECT_EQ(UnreadableFileReason(folder.File("falta.e73")), "El archivo no existe.");
+}
