@@ -12,6 +12,9 @@
 #include "support/TextFormat.h"
 #include "support/TextRules.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 constexpr std::string_view kIf = "IF ";
@@ -19,6 +22,8 @@ constexpr std::string_view kEndIf = "END IF";
 constexpr std::string_view kNot = "NOT ";
 constexpr std::string_view kFor = "FOR $INDEX";
 constexpr std::string_view kEndFor = "END FOR";
+/// The most passes one loop of a template may make.
+constexpr int64_t kMostLoopPasses = 10000;
 constexpr std::string_view kTo = "TO";
 constexpr std::string_view kSizeOf = "$SIZEOF(";
 
@@ -195,7 +200,7 @@ int ReportEngine::Bound(std::string_view text)
 {
     const PathWithOffset bound = SplitOffset(text);
     if (StartsWithDigit(bound.path)) {
-        return ParseDecimal(bound.path) + bound.offset;
+        return ClampedSum(ParseDecimal(bound.path), bound.offset);
     }
     if (bound.path.starts_with(kSizeOf)) {
         const size_t close = bound.path.rfind(')');
@@ -207,19 +212,26 @@ int ReportEngine::Bound(std::string_view text)
         if (group == nullptr) {
             throw ReportTemplateError("\"" + std::string(path) + "\" is not a group");
         }
-        return group->ChildCount() + bound.offset;
+        return ClampedSum(group->ChildCount(), bound.offset);
     }
     const ConfigItem* node = ResolvePath(bound.path);
     if (node->Kind() != ConfigKind::Int) {
         throw ReportTemplateError("loop bound \"" + node->Name() + "\" is not an integer");
     }
     m_current = node;
-    return static_cast<const ConfigInt*>(node)->Value() + bound.offset;
+    return ClampedSum(static_cast<const ConfigInt*>(node)->Value(), bound.offset);
 }
 
 void ReportEngine::StartLoop(std::string_view line, Run& run)
 {
     run.bounds = ParseLoopHeader(line);
+    // A report loops over cars, stops and relays: a count far beyond them is a broken template, not a
+    // report to write for ever.
+    const int64_t passes = std::abs(static_cast<int64_t>(run.bounds.end) - run.bounds.start) + 1;
+    if (passes > kMostLoopPasses) {
+        throw ReportTemplateError("a loop of " + std::to_string(passes) + " passes, more than the " +
+                                  std::to_string(kMostLoopPasses) + " a report allows");
+    }
     m_variables.SetIndex(run.bounds.start);
     run.inLoop = true;
     run.firstBodyLine = run.parameterIndex + 1;

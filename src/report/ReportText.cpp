@@ -57,6 +57,11 @@ int ParseDecimal(std::string_view text)
     return static_cast<int>(std::clamp<int64_t>(ReadLeadingDecimal(text), INT_MIN, INT_MAX));
 }
 
+int ClampedSum(int64_t a, int64_t b)
+{
+    return static_cast<int>(std::clamp<int64_t>(a + b, INT_MIN, INT_MAX));
+}
+
 bool ReadsAsNumber(std::string_view text)
 {
     return ParseDecimal(text) != 0 || (!text.empty() && text.front() == '0');

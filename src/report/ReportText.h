@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ std::vector<std::string> SplitReportLines(std::string_view text);
 /// The leading decimal number of `text` after optional blanks and an optional sign; 0 without digits;
 /// held to the int range when larger.
 int ParseDecimal(std::string_view text);
+
+/// `a` + `b` without overflow: the sum, or the int limit it passes.
+int ClampedSum(int64_t a, int64_t b);
 
 /// Whether `text` reads as a number: its value is not 0, or it starts with the digit "0".
 bool ReadsAsNumber(std::string_view text);

@@ -75,11 +75,11 @@ std::string ReportValueFormatter::IntText(const ReportField& field, int value) c
 {
     switch (field.form) {
     case ReportForm::kPlain:
-        return StrPrintf("%d", value + field.offset);
+        return StrPrintf("%d", ClampedSum(value, field.offset));
     case ReportForm::kZeroPadded:
-        return StrPrintf("%0*d", field.width, value + field.offset);
+        return StrPrintf("%0*d", field.width, ClampedSum(value, field.offset));
     case ReportForm::kNumberedText:
-        return TableText(field.firstTextId + value);
+        return TableText(ClampedSum(field.firstTextId, value));
     case ReportForm::kUnit:
         return static_cast<const ConfigInt*>(field.node)->Unit();
     case ReportForm::kRelayShortName:
@@ -95,7 +95,7 @@ std::string ReportValueFormatter::IntText(const ReportField& field, int value) c
         return BusDescription(value);
     case ReportForm::kDefinitionList:
         if (field.firstTextId == ReportForm::kScreenSystemList) {
-            const int entry = value + field.offset - 1;
+            const int entry = ClampedSum(value, static_cast<int64_t>(field.offset) - 1);
             if (entry < 0 || entry >= m_definition.ScreenCodeCount()) {
                 return {};
             }

@@ -246,6 +246,10 @@ const ErrorCase kErrorCases[] = {
     {"BooleanConditionNeitherTrueNorFalse", "IF " + kG + "\\Con Coordinador = true"},
     {"ConditionOnAText", "IF " + kG + "\\Nombre de la obra = 1"},
     {"RelativePathAboveTheRoot", "\\\\\\\\Idioma|I"},
+    // A loop far longer than any report's, and bounds at the edge of the integers, are refused rather
+    // than run for ever or wrapped around.
+    {"LoopOfTooManyPasses", "FOR $INDEX = 0 TO 10000"},
+    {"LoopFromTheSmallestToTheLargestInteger", "FOR $INDEX = -2147483648 TO 2147483647"},
 };
 
 class ErrorTest : public EngineTest, public ::testing::WithParamInterface<ErrorCase>
@@ -278,6 +282,18 @@ TEST_P(ErrorTest, StopsAtTheFaultyLine)
 
 INSTANTIATE_TEST_SUITE_P(Engine, ErrorTest, ::testing::ValuesIn(kErrorCases),
                          [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+
+TEST_F(EngineTest, OffsetsAtTheEdgeOfTheIntegersAreHeldThereInsteadOfWrapping)
+{
+    // The longest loop a report allows runs; a value plus a huge offset prints the largest integer.
+    ASSERT_TRUE(Run("$\n", "FOR $INDEX = 1 TO 10000\n$INDEX|I\nEND FOR\n").ok);
+    const ReportResult result = Run("$$$$$$$$$$\n", kG + "\\Cantidad de paradas+2147483647|I\n");
+    ASSERT_TRUE(result.ok) << result.detail;
+    EXPECT_EQ(m_sink.Text(), "2147483647\n");
+    // A bound past the largest integer is held there: the loop runs once instead of wrapping around.
+    ASSERT_TRUE(Run("$$$$$$$$$$\n", "FOR $INDEX = 2147483647 TO 2147483647+1\n$INDEX|I\nEND FOR\n").ok);
+    EXPECT_EQ(m_sink.Text(), "2147483647\n");
+}
 
 TEST_F(EngineTest, RelativePathWithoutCurrentNodeIsAnError)
 {
