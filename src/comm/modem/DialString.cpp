@@ -2,6 +2,8 @@
 
 #include "support/TextFormat.h"
 
+#include <string>
+
 namespace {
 
 bool IsSeparator(char c)
@@ -67,6 +69,10 @@ bool IsDialCharacter(char c)
 
 std::optional<std::string> DialStringProblem(std::string_view number)
 {
+    if (number.size() > kMaxDialStringLength) {
+        return "No se pudo traducir la dirección: el número de teléfono tiene más de " +
+               std::to_string(kMaxDialStringLength) + " caracteres.";
+    }
     bool digit = false;
     for (char c : number) {
         if (!IsDialCharacter(c)) {

@@ -2,6 +2,7 @@
 
 #include "comm/modem/ModemCapabilities.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,12 @@
 /// (pulse and tone dialling), in either case, and as separators blanks, hyphens and parentheses.
 bool IsDialCharacter(char c);
 
+/// The longest telephone number dialled, in characters (what the dialling dialog shows of it too).
+inline constexpr size_t kMaxDialStringLength = 255;
+
 /// Nothing when the number can be dialled; otherwise the message that refuses it ("No se pudo traducir la
-/// dirección: ..."), which names the first character that is not allowed or says that no digit is left.
+/// dirección: ..."), which says that it is longer than kMaxDialStringLength, names the first character
+/// that is not allowed, or says that no digit is left.
 std::optional<std::string> DialStringProblem(std::string_view number);
 
 /// The number as the modem gets it: without blanks, hyphens and parentheses. The number must have passed

@@ -1,5 +1,6 @@
 #include "ui/comm/DialingDialog.h"
 
+#include "comm/modem/DialString.h"
 #include "comm/modem/TapiTexts.h"
 #include "comm/transport/CComModem.h"
 #include "comm/transport/Telephony.h"
@@ -13,13 +14,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-/// Most characters of the number the text shows.
-constexpr size_t kMaxNumberShown = 255;
-
-} // namespace
 
 DialingDialog::DialingDialog(CComModem& modem, QWidget* parent)
     : QDialog(parent), m_modem(modem), m_text(new QLabel(this)),
@@ -65,7 +59,7 @@ void DialingDialog::OnDialTone()
 
 void DialingDialog::OnDialing()
 {
-    const std::string number = m_modem.Number().substr(0, kMaxNumberShown);
+    const std::string number = m_modem.Number().substr(0, kMaxDialStringLength);
     m_text->setText(QStringLiteral("Marcando %1 ...").arg(ToQString(number)));
 }
 

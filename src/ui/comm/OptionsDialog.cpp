@@ -1,5 +1,7 @@
 #include "ui/comm/OptionsDialog.h"
 
+#include "comm/modem/DialString.h"
+
 #include "document/Settings.h"
 #include "ui/UiText.h"
 
@@ -61,6 +63,7 @@ OptionsDialog::OptionsDialog(const CommOptions& current, SerialPortChoice ports,
     }
     m_device->setCurrentIndex(m_device->findData(current.modemDevice));
     m_telephone->setObjectName(QStringLiteral("telephone"));
+    m_telephone->setMaxLength(static_cast<int>(kMaxDialStringLength));
     m_telephone->setText(ToQString(current.telephone));
 
     m_verify->setObjectName(QStringLiteral("verify"));

@@ -53,6 +53,15 @@ TEST(DialString, RefusesANumberWithoutDigits)
     }
 }
 
+TEST(DialString, RefusesANumberLongerThanTheModemTakes)
+{
+    // Refused whole, before any byte reaches the modem, instead of dialled cut short.
+    EXPECT_FALSE(DialStringProblem(std::string(kMaxDialStringLength, '5')).has_value());
+    const std::optional<std::string> problem = DialStringProblem(std::string(kMaxDialStringLength + 1, '5'));
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find("más de 255 caracteres"), std::string::npos) << *problem;
+}
+
 TEST(DialString, DropsTheSeparators)
 {
     EXPECT_EQ(DialableString("(011) 4555-1234"), "01145551234");
