@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -219,4 +222,37 @@ TEST_F(DeviceCtlTest, ClearingAndTheCodeChange)
         EXPECT_NE(result.err.find(c.shown), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find(c.notShown), std::string::npos) << result.err;
     }
+}
+
+TEST_F(DeviceCtlTest, TheAccessCodeComesFromAPrivateFileOrTheEnvironmentAndTheCommandLineWarns)
+{
+    const std::string codeFile = Path("codigo");
+    {
+        std::ofstream file(codeFile);
+        file << "1234\n";
+    }
+    // A file others may read is refused before anything is sent.
+    std::filesystem::permissions(codeFile, std::filesystem::perms(0644));
+    CtlResult open = Run({"info", "--sim", "--code-file", codeFile});
+    EXPECT_EQ(open.exitCode, 2);
+    EXPECT_NE(open.err.find("chmod 600"), std::string::npos) << open.err;
+    EXPECT_EQ(open.out, "");
+    std::filesystem::permissions(codeFile, std::filesystem::perms(0600));
+    CtlResult fromFile = Run({"info", "--sim", "--code-file", codeFile});
+    EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.err.find("visible"), std::string::npos) << fromFile.err;
+
+    ::setenv("VTX73_CODE", "1234", 1);
+    CtlResult fromEnvironment = Run({"info", "--sim"});
+    ::setenv("VTX73_CODE", "12x", 1);
+    CtlResult badEnvironment = Run({"info", "--sim"});
+    ::unsetenv("VTX73_CODE");
+    EXPECT_EQ(fromEnvironment.exitCode, 0) << fromEnvironment.err;
+    EXPECT_EQ(badEnvironment.exitCode, 2);
+    EXPECT_NE(badEnvironment.err.find("VTX73_CODE"), std::string::npos) << badEnvironment.err;
+
+    // Still taken on the command line, for scripts, with a word about who can see it.
+    CtlResult fromCommandLine = Device({"info"});
+    EXPECT_EQ(fromCommandLine.exitCode, 0) << fromCommandLine.err;
+    EXPECT_NE(fromCommandLine.err.find("visible to every user"), std::string::npos) << fromCommandLine.err;
 }

@@ -1,5 +1,7 @@
 #include "ConsoleCommandHost.h"
 
+#include "CtlAccessCode.h"
+
 #include "comm/CommandResult.h"
 
 #include <QAbstractEventDispatcher>
@@ -44,8 +46,13 @@ bool ConsoleCommandHost::AskYesNo(const std::string& text, const std::string& ca
 
 std::optional<int> ConsoleCommandHost::AskAccessCode()
 {
-    // The code itself is never written.
-    Print(m_code ? "Ingrese código de acceso: ****" : "Ingrese código de acceso: (no se indicó --code)");
+    // The code itself is never written. Without one given, a terminal may be asked, without echo.
+    if (!m_code) {
+        if (const std::optional<int> typed = ReadAccessCodeFromTerminal("Ingrese código de acceso: ")) {
+            return typed;
+        }
+    }
+    Print(m_code ? "Ingrese código de acceso: ****" : "Ingrese código de acceso: (no se indicó el código)");
     return m_code;
 }
 

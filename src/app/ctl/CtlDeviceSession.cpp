@@ -1,5 +1,6 @@
 #include "CtlDeviceSession.h"
 
+#include "CtlAccessCode.h"
 #include "CtlEnvironment.h"
 
 #include "comm/CommandResult.h"
@@ -8,6 +9,8 @@
 #include "document/JobDocument.h"
 #include "model/ProgramDefinition.h"
 #include "support/TV_BaseExc.h"
+
+#include <cstdio>
 
 DeviceSession::DeviceSession(CtlEnvironment& environment, const DeviceOptions& options)
     : m_environment(environment), m_options(options), m_host(environment.Context().yes, options.code),
@@ -89,6 +92,19 @@ bool DeviceSession::Run(const std::function<bool()>& command)
     return false;
 }
 
+bool ResolveDeviceCode(DeviceOptions& options, CtlContext& context)
+{
+    std::string error;
+    std::optional<int> code;
+    if (!ResolveAccessCode(options.codeFile, options.code, code, error)) {
+        std::fprintf(stderr, "vtx73ctl: %s\n", error.c_str());
+        context.exitCode = kExitUsage;
+        return false;
+    }
+    options.code = code;
+    return true;
+}
+
 /// The options every device command takes.
 std::shared_ptr<DeviceOptions> AddDeviceOptions(CLI::App& sub, CtlContext& context)
 {
@@ -98,8 +114,12 @@ std::shared_ptr<DeviceOptions> AddDeviceOptions(CLI::App& sub, CtlContext& conte
     sub.add_option("--equipment", options->equipment,
                    "0 the coordinator, 1 to 6 a car controller (default 1)")
         ->check(CLI::Range(0, JobDocument::kEquipmentCount - 1));
-    sub.add_option("--code", options->code, "The access code, 0 to 9999")
+    sub.add_option("--code", options->code,
+                   "The access code, 0 to 9999 (visible to other users: prefer --code-file or VTX73_CODE)")
         ->check(CLI::Range(0, kMaxAccessCode));
+    sub.add_option("--code-file", options->codeFile,
+                   "A file that only you may read (chmod 600) holding the access code")
+        ->type_name("FILE");
     sub.add_option("--serial", options->serial, "The job number the simulator's controllers report")
         ->check(CLI::Range(0, kMaxJobNumber));
     sub.add_option("--sim-job", options->simJob,

@@ -28,6 +28,7 @@ struct DeviceOptions
     TransportOptions transport;
     int equipment = 1;
     std::optional<int> code;
+    std::string codeFile;
     std::optional<int> serial;
     std::string simJob;
     bool yes = false;
@@ -69,12 +70,19 @@ private:
 /// The options every device command takes.
 std::shared_ptr<DeviceOptions> AddDeviceOptions(CLI::App& sub, CtlContext& context);
 
+/// Finds the command's access code (see CtlAccessCode.h) and keeps it in `options.code`; false, with the
+/// reason written and the usage exit code, when the code file or the environment is wrong.
+bool ResolveDeviceCode(DeviceOptions& options, CtlContext& context);
+
 /// Makes `run` the subcommand's callback. A device command that does not get as far as a result counts as
 /// the command's negative outcome, so the exit code starts there and `run` sets it when it ends otherwise.
 template <class Run>
 void OnRun(CLI::App& sub, const std::shared_ptr<DeviceOptions>& options, CtlContext& context, Run run)
 {
     sub.callback([options, &context, run] {
+        if (!ResolveDeviceCode(*options, context)) {
+            return;
+        }
         context.exitCode = kExitNegative;
         run(context, *options);
     });
