@@ -234,6 +234,11 @@ bool JobDocument::Open(const std::string& path)
         m_ui.ShowError(StrPrintf(kCannotOpenJobText, path.c_str()) + "\r\n" + reason);
         return false;
     }
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes) || !IsJobFileText(bytes)) {
+        m_ui.ShowError(StrPrintf(kNotAJobFileText, path.c_str()));
+        return false;
+    }
     // The file is read into a tree of its own, so that a refused file leaves the open job as it was.
     std::unique_ptr<JobConfig> read = BuildJobTree(m_edition, *m_definition);
     const bool readWithoutErrors = LoadJob(*read, path, m_ui);

@@ -52,6 +52,14 @@ const std::string* HeaderValue(const ConfigGroup& root, const char* name)
 
 } // namespace
 
+bool IsJobFileText(std::string_view bytes)
+{
+    if (bytes.empty()) {
+        return true;
+    }
+    return bytes.find('\0') == std::string_view::npos && !SectionStore::Parse(bytes).IsEmpty();
+}
+
 bool StoreJob(ConfigGroup& root, const std::string& path, JobUi& ui, FileWriter* writer)
 {
     SectionStore store;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class ConfigGroup;
 class FileWriter;
@@ -12,10 +13,17 @@ inline constexpr const char* kForeignProductText =
     "El archivo no se corresponde con el configurador utilizado";
 inline constexpr const char* kWrongVersionText = "La versión del archivo es incorrecta";
 inline constexpr const char* kCannotOpenFileText = "Error abriendo archivo";
+/// A file whose bytes cannot be a job file at all (see IsJobFileText); "%s" is its path.
+inline constexpr const char* kNotAJobFileText = "El archivo %s no es un archivo de obra.";
 
 /// The product and file version a job file must name.
 inline constexpr const char* kJobProduct = "VTX73";
 inline constexpr const char* kJobFileVersion = "1.1";
+
+/// Whether the bytes of a file can be a job file: empty (it reads as a new job), or holding at least one
+/// section of the format and no NUL byte. Anything else (random bytes, UTF-16 text, a foreign binary) is not
+/// a job file, and reading it as one would give a default job as if nothing were wrong.
+bool IsJobFileText(std::string_view bytes);
 
 /// Stores the job tree `root` in the job file at `path`, replacing it atomically. When values could not
 /// be stored, asks through `ui` whether to see the details and shows them on Yes; the file is written in

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,16 @@ TEST_F(JobCtlTest, ADeviceOrAFifoIsNeitherReadNorReplaced)
     CtlResult device = Run({"new", "-o", "/dev/null"});
     EXPECT_EQ(device.exitCode, 2);
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    // A file of other bytes is not taken for a job and rewritten as one.
+    const std::string other = Path("otro.e73");
+    {
+        std::ofstream file(other, std::ios::binary);
+        file << "not a job file\nat all\n";
+    }
+    CtlResult set = Run({"set", other, kGeneral + "\\Cantidad de paradas=5"});
+    EXPECT_EQ(set.exitCode, 2);
+    EXPECT_NE(set.err.find("no es un archivo de obra"), std::string::npos) << set.err;
+    EXPECT_EQ(ReadWholeFile(other), "not a job file\nat all\n");
     // Nor is an endless file read whole.
     CtlResult endless = Run({"get", "/dev/zero", kGeneral + "\\Cantidad de paradas"});
     EXPECT_EQ(endless.exitCode, 2);

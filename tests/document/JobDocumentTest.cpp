@@ -294,6 +294,39 @@ TEST_F(JobDocumentTest, AFileThatCannotBeOpenedLeavesTheOpenJob)
     EXPECT_EQ(JobDocument::ProposedJobNumber(), 9);
 }
 
+TEST_F(JobDocumentTest, AFileThatIsNoJobFileAtAllIsRefusedAndAnEmptyOneIsANewJob)
+{
+    auto document = MakeDocument();
+    document->NewJob(8);
+    document->Job().General().StopCount().SetValue(9);
+    std::string noise;
+    for (int i = 0; i < 65536; ++i) {
+        noise += static_cast<char>((i * 7919 + 13) % 251 + 1); // no NUL, no "[" line of a section
+    }
+    std::erase(noise, '[');
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"ruido.e73", noise},
+        {"utf16.e73", std::string("\xFF\xFE[\0S\0]\0\r\0\n\0", 12)},
+        {"nul.e73", std::string("[Configuración de obra]\r\nProducto=VTX73\0\r\n", 42)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = m_folder.File(c.name);
+        WriteBytes(path, c.bytes);
+        m_ui.errors.clear();
+        EXPECT_FALSE(document->Open(path));
+        EXPECT_EQ(m_ui.errors, std::vector<std::string>{StrPrintf(kNotAJobFileText, path.c_str())});
+        EXPECT_EQ(document->Job().General().StopCount().Value(), 9) << "the open job was replaced";
+    }
+    const std::string empty = m_folder.File("vacia.e73");
+    WriteBytes(empty, "");
+    EXPECT_TRUE(document->Open(empty));
+}
+
 TEST_F(JobDocumentTest, AForeignHeaderRefusesOnlyAFileReadWithoutErrors)
 {
     auto document = MakeDocument();
