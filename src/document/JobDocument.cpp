@@ -241,7 +241,8 @@ bool JobDocument::Open(const std::string& path)
     }
     // The file is read into a tree of its own, so that a refused file leaves the open job as it was.
     std::unique_ptr<JobConfig> read = BuildJobTree(m_edition, *m_definition);
-    const bool readWithoutErrors = LoadJob(*read, path, m_ui);
+    std::vector<std::string> readErrors;
+    const bool readWithoutErrors = LoadJob(*read, path, m_ui, &readErrors);
     std::string refusal;
     if (readWithoutErrors && !CheckHeader(*read, refusal)) {
         m_ui.ShowError(refusal);
@@ -251,6 +252,7 @@ bool JobDocument::Open(const std::string& path)
     // job's, which would link them), nothing marked; then the linking step marks exactly the values it
     // changes, such as door options that a screen system forces the other way (the report shows them red).
     m_job->ConfigGroup::CopyValue(*read);
+    m_openReadErrors = std::move(readErrors);
     m_job->SetChanged(false);
     m_job->Link();
     m_open = true;

@@ -111,6 +111,9 @@ public:
     /// opened with defaults for the offending items; a file that cannot be opened, or whose header does
     /// not match after an error-free read, is refused with a message and the open job stays as it was.
     bool Open(const std::string& path);
+    /// The values the last Open could not read (their defaults were taken), one line each; empty when all
+    /// were read.
+    const std::vector<std::string>& OpenReadErrors() const { return m_openReadErrors; }
 
     /// Stores the job in the file at `path` as it is (atomically); false, with "Error abriendo archivo"
     /// shown, when it cannot be written. Errors of single values are offered but still count as stored.
@@ -167,5 +170,6 @@ private:
     std::string m_pathName;
     std::string m_title;
     std::string m_folder;
+    std::vector<std::string> m_openReadErrors;
     RefreshHandler m_refresh;
 };

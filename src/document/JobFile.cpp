@@ -78,13 +78,16 @@ bool StoreJob(ConfigGroup& root, const std::string& path, JobUi& ui, FileWriter*
     return archive.Report().Count() == 0;
 }
 
-bool LoadJob(ConfigGroup& root, const std::string& path, JobUi& ui)
+bool LoadJob(ConfigGroup& root, const std::string& path, JobUi& ui, std::vector<std::string>* readErrors)
 {
     SectionStore store = SectionStore::ReadFile(path);
     JobArchive archive(ConfigArchive::Mode::Reading, store);
     archive.SetSection(root.Path());
     root.Serialize(archive);
     OfferReport(archive.Report(), kOneReadErrorText, kReadErrorsText, path, ui);
+    if (readErrors != nullptr) {
+        *readErrors = archive.Report().Lines();
+    }
     return archive.Report().Count() == 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ConfigGroup;
 class FileWriter;
@@ -36,7 +37,9 @@ bool StoreJob(ConfigGroup& root, const std::string& path, JobUi& ui, FileWriter*
 /// takes its default, the others the file's value, and every changed flag is cleared. A file that cannot
 /// be read reads as an empty one. Malformed values are offered through `ui` as for StoreJob. Returns true
 /// when no error was reported. The caller links the tree afterwards.
-bool LoadJob(ConfigGroup& root, const std::string& path, JobUi& ui);
+/// `readErrors`, when given, receives the lines of the values that could not be read.
+bool LoadJob(ConfigGroup& root, const std::string& path, JobUi& ui,
+             std::vector<std::string>* readErrors = nullptr);
 
 /// Whether the job read into `root` belongs to this program: its "Producto" must be "VTX73" and its
 /// "Versión" "1.1". On failure `message` receives the text to show.

@@ -216,6 +216,17 @@ TEST_F(JobCtlTest, AForeignFileIsRefusedAndReadErrorsAreListed)
     EXPECT_NE(read.err.find("Cantidad de paradas - " + TextPrintf(34544, "41")), std::string::npos)
         << read.err;
     EXPECT_NE(read.err.find("Con Coordinador - " + LoadText(34540) + ": si"), std::string::npos) << read.err;
+
+    // set does not rewrite such a file with defaults in place of what it could not read, unless told to.
+    const std::string before = ReadWholeFile(bad);
+    CtlResult kept = Run({"set", bad, kGeneral + "\\Cantidad de cabinas=2"});
+    EXPECT_EQ(kept.exitCode, 1);
+    EXPECT_NE(kept.err.find("--force"), std::string::npos) << kept.err;
+    EXPECT_NE(kept.err.find("Cantidad de paradas - "), std::string::npos) << kept.err;
+    EXPECT_EQ(ReadWholeFile(bad), before);
+    CtlResult forced = Run({"set", "--force", bad, kGeneral + "\\Cantidad de cabinas=2"});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_EQ(Run({"get", bad, kGeneral + "\\Cantidad de cabinas"}).out, "2\n");
 }
 
 TEST_F(JobCtlTest, TheEditionComesFromTheOptionElseTheExtension)

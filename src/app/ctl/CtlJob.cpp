@@ -144,6 +144,7 @@ struct SetOptions
     std::string file;
     std::vector<std::string> assignments;
     std::string output;
+    bool force = false;
 };
 
 void RunSet(CtlContext& context, const SetOptions& options)
@@ -151,6 +152,18 @@ void RunSet(CtlContext& context, const SetOptions& options)
     CtlEnvironment environment(context, "set", options.file);
     std::unique_ptr<JobDocument> document = environment.OpenDocument(options.file);
     if (!document) {
+        return;
+    }
+    // Rewriting a file some of whose values could not be read would put defaults in their place.
+    if (!document->OpenReadErrors().empty() && !options.force) {
+        std::string which;
+        for (const std::string& line : document->OpenReadErrors()) {
+            which += "\n  " + line;
+        }
+        environment.Fail(kExitNegative, options.file +
+                                            ": values that could not be read would be replaced by "
+                                            "their defaults; nothing stored (--force stores anyway):" +
+                                            which);
         return;
     }
     // The values go into a copy, as the configuration sheet edits one, and come back only when all of
@@ -256,6 +269,8 @@ void SetupSetCommand(CLI::App& sub, CtlContext& context)
         ->type_name("PATH=VALUE");
     sub.add_option("-o,--output", options->output, "Where to store the job (default: FILE)")
         ->type_name("OUT");
+    sub.add_flag("--force", options->force,
+                 "Store even when some values of FILE could not be read (they take their defaults)");
     sub.callback([options, &context] { RunSet(context, *options); });
 }
 
