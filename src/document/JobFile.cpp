@@ -52,6 +52,11 @@ const std::string* HeaderValue(const ConfigGroup& root, const char* name)
 
 } // namespace
 
+bool IsJobFileHeader(const ConfigGroup& root, const ConfigItem& item)
+{
+    return &item == root.FindChild(kProductKey) || &item == root.FindChild(kVersionKey);
+}
+
 bool IsJobFileText(std::string_view bytes)
 {
     if (bytes.empty()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 class ConfigGroup;
+class ConfigItem;
 class FileWriter;
 class JobUi;
 
@@ -40,6 +41,10 @@ bool StoreJob(ConfigGroup& root, const std::string& path, JobUi& ui, FileWriter*
 /// `readErrors`, when given, receives the lines of the values that could not be read.
 bool LoadJob(ConfigGroup& root, const std::string& path, JobUi& ui,
              std::vector<std::string>* readErrors = nullptr);
+
+/// Whether `item` is one of the header values ("Producto", "Versión") directly below the job tree's root
+/// `root`: what tells a job file as this program's, not a value of the job, so never set by hand.
+bool IsJobFileHeader(const ConfigGroup& root, const ConfigItem& item);
 
 /// Whether the job read into `root` belongs to this program: its "Producto" must be "VTX73" and its
 /// "Versión" "1.1". On failure `message` receives the text to show.

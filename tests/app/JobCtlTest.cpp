@@ -73,6 +73,9 @@ TEST_F(JobCtlTest, RefusedValuesStoreNothing)
         {kGeneral + "\\Cantidad de paradas=", 2, "integer"},
         {kGeneral + "\\Con Coordinador=si", 2, "SI or NO"},
         {kGeneral + "\\No existe=3", 2, "unknown path"},
+        // The header says whose file it is: set would leave a file that no longer opens.
+        {"Configuración de obra\\Producto=OTRO", 2, "header"},
+        {"Configuración de obra\\Versión=9.9", 2, "header"},
         {kGeneral + "=3", 2, "group"},
         {kGeneral + "\\Cantidad de paradas", 2, "PATH=VALUE"},
     };

@@ -15,6 +15,7 @@
 #include "CtlSubcommands.h"
 
 #include "document/JobDocument.h"
+#include "document/JobFile.h"
 #include "model/ConfigBool.h"
 #include "model/ConfigInt.h"
 #include "model/ConfigPath.h"
@@ -179,6 +180,10 @@ void RunSet(CtlContext& context, const SetOptions& options)
         Assignment assignment{argument.substr(0, equals), argument.substr(equals + 1), nullptr};
         assignment.item = FindValue(environment, *edited, assignment.path);
         if (assignment.item == nullptr) {
+            return;
+        }
+        if (IsJobFileHeader(*edited, *assignment.item)) {
+            environment.Fail(kExitUsage, assignment.path + ": the file's header is not a value to set");
             return;
         }
         // Values are read as a job file reads them; their limits are checked below, once all are in.
