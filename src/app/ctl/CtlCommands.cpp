@@ -6,6 +6,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -72,6 +75,13 @@ int RunCtl(int argc, char** argv)
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
+        return kExitUsage;
+    }
+    // What a command printed must have reached its reader: a full disk or a closed pipe is a failure, not
+    // a success with nothing said.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        const int error = errno;
+        std::fprintf(stderr, "vtx73ctl: cannot write to standard output: %s\n", std::strerror(error));
         return kExitUsage;
     }
     return context.exitCode;

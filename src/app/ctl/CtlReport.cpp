@@ -88,7 +88,9 @@ void RunReport(const ReportOptions& options, CtlContext& context)
     }
 
     if (options.format != "pdf" && !WriteOutput(options.output, text)) {
-        environment.Fail(kExitUsage, options.output + ": cannot write the report");
+        environment.Fail(kExitUsage,
+                         (options.output.empty() ? std::string("standard output") : options.output) +
+                             ": cannot write the report");
         return;
     }
     if (!result.ok) {
