@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,6 +68,52 @@ std::string TemporaryName(const std::string& targetName)
     thread_local std::mt19937 random{std::random_device{}()};
     return StrPrintf(".%s.%ld.%u.%08x.tmp", targetName.substr(0, kept).c_str(), static_cast<long>(::getpid()),
                      counter++, static_cast<unsigned>(random()));
+}
+
+// The process that made `fileName`, when it is a temporary file of ours for `targetName` (see TemporaryName);
+// nothing for any other file.
+std::optional<long> TemporaryFileProcess(const std::string& fileName, const std::string& targetName)
+{
+    const std::string prefix = "." + targetName + ".";
+    if (!fileName.starts_with(prefix) || !fileName.ends_with(".tmp")) {
+        return std::nullopt;
+    }
+    // What is between: process, counter and random number, in decimal, decimal and eight hex digits.
+    const std::string middle = fileName.substr(prefix.size(), fileName.size() - prefix.size() - 4);
+    const size_t first = middle.find('.');
+    const size_t second = first == std::string::npos ? first : middle.find('.', first + 1);
+    if (second == std::string::npos || middle.size() - second - 1 != 8) {
+        return std::nullopt;
+    }
+    const auto decimal = [](std::string_view text) {
+        return !text.empty() &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view process(middle.data(), first);
+    const std::string_view counter(middle.data() + first + 1, second - first - 1);
+    const std::string_view random(middle.data() + second + 1, 8);
+    if (!decimal(process) || process.size() > 9 || !decimal(counter) ||
+        !std::all_of(random.begin(), random.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+        return std::nullopt;
+    }
+    return std::stol(std::string(process));
+}
+
+// A save that was killed leaves its temporary file behind: the next save to the same file removes those
+// whose process is gone. Files of a process still running (a save under way) are left alone.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& targetName)
+{
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::optional<long> process =
+            TemporaryFileProcess(entry.path().filename().string(), targetName);
+        if (process && *process != static_cast<long>(::getpid()) &&
+            ::kill(static_cast<pid_t>(*process), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove(entry.path(), ignored);
+        }
+    }
 }
 
 // Where the bytes really go: `path` made absolute, following a symbolic link to the file it names.
@@ -163,6 +213,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         return false;
     }
     const bool replacing = exists;
+    RemoveStaleTemporaries(folder, targetName);
 
     fs::path temporary;
     int fd = -1;

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -260,4 +262,34 @@ TEST(AtomicFile, OnlyARegularFileUpToTheLimitIsRead)
     EXPECT_FALSE(ReadWholeFile(file, bytes, 99));
     EXPECT_EQ(UnreadableFileReason(file, 99), "Es demasiado grande para ser una obra.");
     EXPECT_EQ(UnreadableFileReason(folder.File("falta.e73")), "El archivo no existe.");
+}
+
+TEST(AtomicFile, ASaveRemovesTheTemporaryFilesOfKilledSavesOfTheSameFile)
+{
+    TempFolder folder;
+    // A process that has ended: what a save killed part-way leaves behind names it.
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::string> kept = {
+        ".obra.e73." + alive + ".3.0badf00d.tmp", // a save of a process still running
+        ".otra.e73." + dead + ".0.12345678.tmp",  // another file's
+        ".obra.e73." + dead + ".0.1234567.tmp",   // not our pattern
+        "obra.e73." + dead + ".0.12345678.tmp",   // not hidden
+    };
+    const std::string stale = ".obra.e73." + dead + ".7.deadbeef.tmp";
+    for (const std::string& name : kept) {
+        ASSERT_TRUE(WriteFileAtomically(folder.File(name), "x"));
+    }
+    ASSERT_TRUE(WriteFileAtomically(folder.File(stale), "x"));
+    ASSERT_TRUE(WriteFileAtomically(folder.File("obra.e73"), "[S]\r\n"));
+    EXPECT_FALSE(fs::exists(folder.File(stale)));
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(fs::exists(folder.File(name))) << name;
+    }
 }
