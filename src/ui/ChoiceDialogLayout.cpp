@@ -1,4 +1,5 @@
 #include "ui/ChoiceDialogLayout.h"
+#include "ui/DialogButtons.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -16,11 +17,7 @@ void LayOutChoiceDialog(QDialog& dialog, const QString& labelText, QComboBox* li
     row->addWidget(label);
     row->addWidget(list, 1);
 
-    auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QDialogButtonBox* buttons = NewConfirmButtons(dialog);
 
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(row);

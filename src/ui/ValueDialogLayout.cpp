@@ -2,6 +2,7 @@
 
 #include "model/ConfigInt.h"
 #include "sheet/BindingChecks.h"
+#include "ui/DialogButtons.h"
 #include "ui/UiText.h"
 
 #include <QDialog>
@@ -25,11 +26,7 @@ void LayOutValueDialog(QDialog& dialog, const QString& labelText, QLineEdit* edi
     label->setBuddy(edit);
     form->addRow(label, edit);
 
-    auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QDialogButtonBox* buttons = NewConfirmButtons(dialog);
 
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);

@@ -1,6 +1,7 @@
 #include "ui/comm/ChangeAccessCodeDialog.h"
 
 #include "sheet/BindingChecks.h"
+#include "ui/DialogButtons.h"
 #include "ui/UiText.h"
 #include "ui/ValueDialogLayout.h"
 #include "ui/comm/DialogTitle.h"
@@ -44,11 +45,7 @@ ChangeAccessCodeDialog::ChangeAccessCodeDialog(QWidget* parent)
         form->addRow(label, edit);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = NewConfirmButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -3,6 +3,7 @@
 #include "comm/modem/DialString.h"
 
 #include "document/Settings.h"
+#include "ui/DialogButtons.h"
 #include "ui/UiText.h"
 
 #include <QCheckBox>
@@ -76,12 +77,7 @@ OptionsDialog::OptionsDialog(const CommOptions& current, SerialPortChoice ports,
     modem->addRow(TableText(kDeviceLabel), m_device);
     modem->addRow(TableText(kTelephoneLabel), m_telephone);
 
-    // Made without a parent so that it joins the dialog, and the tab chain, after the controls above.
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &OptionsDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &OptionsDialog::reject);
+    QDialogButtonBox* buttons = NewConfirmButtons(*this);
 
     auto* mediumRow = new QFormLayout;
     mediumRow->addRow(TableText(kMediumLabel), m_medium);

@@ -1,4 +1,5 @@
 #include "ui/sheet/BitsDialog.h"
+#include "ui/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -19,11 +20,7 @@ BitsDialog::BitsDialog(int value, const std::array<QString, kAuxBitCount>& capti
         layout->addWidget(m_boxes[k]);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &BitsDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &BitsDialog::reject);
+    QDialogButtonBox* buttons = NewConfirmButtons(*this, QStringLiteral("OK"));
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

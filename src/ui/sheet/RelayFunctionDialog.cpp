@@ -2,6 +2,7 @@
 
 #include "model/ProgramDefinition.h"
 #include "support/TextFormat.h"
+#include "ui/DialogButtons.h"
 #include "ui/UiText.h"
 #include "ui/sheet/RelayFunctionListModel.h"
 #include "ui/sheet/lists/SheetListView.h"
@@ -32,12 +33,8 @@ RelayFunctionDialog::RelayFunctionDialog(const ProgramDefinition& definition, in
     m_list->SetColumnWidths(kColumnWidths);
     m_list->LoadColumnWidths(kListName);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("Aceptar"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = NewConfirmButtons(*this);
+    QPushButton* ok = ConfirmButton(*buttons);
     connect(m_list, &SheetListView::EditRowsRequested, this, &QDialog::accept);
     // The descriptions are long: the last column takes what the dialog has left.
     m_list->horizontalHeader()->setStretchLastSection(true);

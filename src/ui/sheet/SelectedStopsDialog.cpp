@@ -1,6 +1,7 @@
 #include "ui/sheet/SelectedStopsDialog.h"
 
 #include "support/TextFormat.h"
+#include "ui/DialogButtons.h"
 #include "ui/UiText.h"
 
 #include <QCheckBox>
@@ -74,11 +75,7 @@ SelectedStopsDialog::SelectedStopsDialog(SelectedStopsBoxes boxes, const std::ve
         layout->addStretch();
         groupRow->addWidget(box);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = NewConfirmButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groupRow);
