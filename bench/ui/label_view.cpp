@@ -120,8 +120,9 @@ QImage ClientImage(const Fixture& f)
     return image;
 }
 
-/// The first paint after the job changed.
-void BM_LabelPaintAfterChange(benchmark::State& state)
+/// The first paint after the job changed; with `withTiles`, also the drawing of the tiles that follows it
+/// once the paint is shown (the work the change costs in all, not what the window waits for).
+void PaintAfterChange(benchmark::State& state, bool withTiles)
 {
     Fixture& f = TheFixture();
     const std::string readout = ZoomTo(f, static_cast<int>(state.range(0)));
@@ -131,25 +132,21 @@ void BM_LabelPaintAfterChange(benchmark::State& state)
         f.view->OnUpdate();
         state.ResumeTiming();
         Paint(*f.view->viewport(), image);
+        if (withTiles) {
+            QApplication::processEvents();
+        }
     }
     state.SetLabel(readout);
 }
 
-/// The first paint after the job changed and the drawing of the tiles that follows it once the paint is
-/// shown (the work the change costs in all, not what the window waits for).
+void BM_LabelPaintAfterChange(benchmark::State& state)
+{
+    PaintAfterChange(state, false);
+}
+
 void BM_LabelPaintAndTilesAfterChange(benchmark::State& state)
 {
-    Fixture& f = TheFixture();
-    const std::string readout = ZoomTo(f, static_cast<int>(state.range(0)));
-    QImage image = ClientImage(f);
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.view->OnUpdate();
-        state.ResumeTiming();
-        Paint(*f.view->viewport(), image);
-        QApplication::processEvents();
-    }
-    state.SetLabel(readout);
+    PaintAfterChange(state, true);
 }
 
 /// A repaint after scrolling one line down or back up.
