@@ -40,17 +40,11 @@ TEST(AccessCodeDialogTest, TakesAnIntegerFrom0To9999)
         SCOPED_TRACE(c.typed);
         AccessCodeDialog dialog;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Ingrese código de acceso"));
-        dialog.Edit()->setText(QString::fromUtf8(c.typed));
-        ModalDriver driver;
-        driver.Then(uitest::Accept);
-        dialog.accept();
+        const QString boxes = uitest::AcceptTyped(dialog, *dialog.Edit(), c.typed);
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.message.isEmpty());
+        EXPECT_EQ(boxes, c.message);
         if (c.message.isEmpty()) {
-            EXPECT_EQ(driver.Seen(), 0);
             EXPECT_EQ(dialog.Code(), QString::fromUtf8(c.typed).trimmed().toInt());
-        } else {
-            ASSERT_EQ(driver.Seen(), 1);
-            EXPECT_EQ(driver.Texts()[0], c.message);
         }
     }
 }

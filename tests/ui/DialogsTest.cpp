@@ -39,19 +39,10 @@ TEST_P(JobNumberDialogTest, AcceptsOnlyAnIntegerOfTheRange)
     const NumberCase c = GetParam();
     JobNumberDialog dialog(9);
     EXPECT_EQ(dialog.Edit()->text(), QStringLiteral("9"));
-    dialog.Edit()->setText(QString::fromUtf8(c.typed));
-    ModalDriver driver;
-    driver.Then(uitest::Accept);
-    dialog.accept();
+    const QString boxes = uitest::AcceptTyped(dialog, *dialog.Edit(), c.typed);
     EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
-    if (c.accepted) {
-        EXPECT_EQ(driver.Seen(), 0);
-        EXPECT_EQ(dialog.Number(), QString::fromUtf8(c.typed).trimmed().toInt());
-    } else {
-        ASSERT_EQ(driver.Seen(), 1);
-        EXPECT_EQ(driver.Texts()[0], QString::fromUtf8(c.message));
-        EXPECT_EQ(dialog.Number(), 9);
-    }
+    EXPECT_EQ(boxes, QString::fromUtf8(c.message));
+    EXPECT_EQ(dialog.Number(), c.accepted ? QString::fromUtf8(c.typed).trimmed().toInt() : 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(

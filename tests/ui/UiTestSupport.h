@@ -10,9 +10,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QStringList>
 #include <QTimer>
 
 #include <deque>
@@ -108,6 +110,18 @@ inline void Reject(QDialog* dialog)
     dialog->reject();
 }
 /// Clicks the message box's button of that role.
+/// Types `typed` into `edit` and presses "Aceptar" of `dialog`, closing the boxes it shows; the texts of
+/// those boxes, joined by "|" (empty when the dialog took the value without a word).
+inline QString AcceptTyped(QDialog& dialog, QLineEdit& edit, const char* typed)
+{
+    edit.setText(QString::fromUtf8(typed));
+    ModalDriver driver;
+    driver.Then(Accept);
+    dialog.accept();
+    QStringList texts(driver.Texts().begin(), driver.Texts().end());
+    return texts.join(QLatin1Char('|'));
+}
+
 inline ModalDriver::Handler Answer(QMessageBox::StandardButton button)
 {
     return [button](QDialog* dialog) {
