@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -48,6 +49,18 @@ inline std::string ShellQuote(const std::string& text)
 
 /// The arguments quoted for the shell, separated by blanks: a command line, and how a failing case names
 /// its arguments.
+/// The lines of a command's output, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 inline std::string QuotedArguments(const std::vector<std::string>& arguments)
 {
     std::string line;

@@ -17,17 +17,6 @@ namespace {
 
 const std::string kGeneral = "Configuración de obra\\Configuración general";
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 class DeviceCtlTest : public CtlTest
 {
 protected:

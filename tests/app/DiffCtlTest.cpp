@@ -14,17 +14,6 @@ namespace {
 const std::string kGeneral = "Configuración de obra\\Configuración general";
 const std::string kCars = "Configuración de obra\\Configuración particular de un controlador de cabina";
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 class DiffCtlTest : public CtlTest
 {
 protected:
