@@ -1,6 +1,7 @@
 #include "ConsoleCommandHost.h"
 
 #include "CtlAccessCode.h"
+#include "TerminalText.h"
 
 #include "comm/CommandResult.h"
 
@@ -22,7 +23,8 @@ void ConsoleCommandHost::Print(const std::string& text)
             line.push_back(c);
         }
     }
-    std::fprintf(m_out, "%s\n", line.c_str());
+    // A message may quote what a controller answered.
+    std::fprintf(m_out, "%s\n", EscapeControlsInLines(line).c_str());
     std::fflush(m_out);
 }
 

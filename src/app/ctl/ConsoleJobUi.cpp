@@ -1,5 +1,7 @@
 #include "ConsoleJobUi.h"
 
+#include "TerminalText.h"
+
 #include "model/ErrorReport.h"
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
@@ -85,13 +87,14 @@ bool ConsoleJobUi::AskFolder(const std::string& title, std::string& /*folder*/)
 {
     // There is no folder browser here: the choice counts as cancelled.
     Print(title);
-    Print("(no folder chosen)");
+    Print("(no se eligió ninguna carpeta)");
     return false;
 }
 
 void ConsoleJobUi::Print(const std::string& text)
 {
-    const std::string shown = ConsoleText(text);
+    // The messages quote what files hold (a value that could not be read, a file name).
+    const std::string shown = EscapeControlsInLines(ConsoleText(text));
     std::fprintf(m_out, "%s\n", shown.c_str());
     std::fflush(m_out);
 }

@@ -1,12 +1,12 @@
 #include "CtlAccessCode.h"
 
 #include "CtlDeviceSession.h"
+#include "CtlTexts.h"
 #include "support/TextRules.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -39,26 +39,27 @@ bool ResolveAccessCode(const std::string& codeFile, std::optional<int> commandLi
         {
         };
         if (::stat(codeFile.c_str(), &info) != 0) {
-            error = codeFile + ": " + std::strerror(errno);
+            error = QuotedName(codeFile) + ": " + SystemErrorText(errno);
             return false;
         }
         if (!S_ISREG(info.st_mode)) {
-            error = codeFile + ": not a regular file";
+            error = QuotedName(codeFile) + ": no es un archivo normal";
             return false;
         }
         if ((info.st_mode & 077) != 0) {
-            error = codeFile + ": others may read or change it; make it private first (chmod 600)";
+            error = QuotedName(codeFile) + ": otros usuarios pueden leerlo o cambiarlo; hágalo privado antes "
+                                           "(chmod 600)";
             return false;
         }
         std::ifstream file(codeFile);
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         code = ParseAccessCode(text);
         if (!file.good() && !file.eof()) {
-            error = codeFile + ": cannot be read";
+            error = QuotedName(codeFile) + ": no se pudo leer";
             return false;
         }
         if (!code) {
-            error = codeFile + ": does not hold an access code from 0 to 9999";
+            error = QuotedName(codeFile) + ": no tiene un código de acceso de 0 a 9999";
             return false;
         }
         return true;
@@ -66,15 +67,15 @@ bool ResolveAccessCode(const std::string& codeFile, std::optional<int> commandLi
     if (const char* variable = std::getenv(kAccessCodeVariable)) {
         code = ParseAccessCode(variable);
         if (!code) {
-            error = std::string(kAccessCodeVariable) + " does not hold an access code from 0 to 9999";
+            error = std::string(kAccessCodeVariable) + " no tiene un código de acceso de 0 a 9999";
             return false;
         }
         return true;
     }
     if (commandLine) {
         std::fprintf(stderr,
-                     "vtx73ctl: warning: an access code given with --code is visible to every user of "
-                     "this machine; use --code-file or %s instead\n",
+                     "vtx73ctl: aviso: un código de acceso dado con --code lo ve cualquier usuario de esta "
+                     "máquina; use --code-file o %s en su lugar\n",
                      kAccessCodeVariable);
         code = commandLine;
     }

@@ -1,14 +1,19 @@
 #include "CtlCommands.h"
 
 #include "CtlContext.h"
+#include "CtlHelpFormatter.h"
+#include "CtlParseErrors.h"
 #include "CtlSubcommands.h"
+#include "CtlTexts.h"
+#include "CtlValidators.h"
+#include "TerminalText.h"
 #include "support/BuildInfo.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -22,46 +27,59 @@ struct SubcommandInfo
 
 // Every subcommand the tool offers.
 constexpr SubcommandInfo kSubcommands[] = {
-    {"new", "Create a default job file", SetupNewCommand},
-    {"get", "Print values of a job file by path", SetupGetCommand},
-    {"set", "Change values of a job file by path", SetupSetCommand},
-    {"validate", "Validate a job file and list its errors", SetupValidateCommand},
-    {"diff", "List the values in which two jobs, or a job and a controller, differ", SetupDiffCommand},
-    {"encode", "Print the configuration packet sent for a job", SetupEncodeCommand},
-    {"decode", "Decode a configuration packet into a job file", SetupDecodeCommand},
-    {"frame", "Print the frame put on the wire for a payload", SetupFrameCommand},
-    {"parse", "Parse received bytes into packets", SetupParseCommand},
-    {"report", "Write the configuration report of a controller", SetupReportCommand},
-    {"label", "Write the terminal label of a controller", SetupLabelCommand},
-    {"definition", "Dump, pack or unpack program definition files", SetupDefinitionCommand},
-    {"info", "Read a controller's version information", SetupInfoCommand},
-    {"send", "Send a job's configuration to a controller", SetupSendCommand},
-    {"receive", "Receive a controller's configuration into a job file", SetupReceiveCommand},
-    {"events", "Read a controller's event records and counters", SetupEventsCommand},
-    {"clear-events", "Clear a controller's event records", SetupClearEventsCommand},
-    {"clear-times", "Clear a controller's times", SetupClearTimesCommand},
-    {"clear-config", "Clear a controller's configuration", SetupClearConfigCommand},
-    {"set-code", "Change a controller's access code", SetupSetCodeCommand},
-    {"simulate", "Run the controller simulator", SetupSimulateCommand},
+    {"new", "Crea un archivo de obra con los valores por defecto", SetupNewCommand},
+    {"get", "Muestra valores de un archivo de obra, por su ruta", SetupGetCommand},
+    {"set", "Cambia valores de un archivo de obra, por su ruta", SetupSetCommand},
+    {"validate", "Valida un archivo de obra y lista sus errores", SetupValidateCommand},
+    {"diff", "Lista los valores en que difieren dos obras, o una obra y un controlador", SetupDiffCommand},
+    {"encode", "Muestra el paquete de configuración que se envía para una obra", SetupEncodeCommand},
+    {"decode", "Decodifica un paquete de configuración en un archivo de obra", SetupDecodeCommand},
+    {"frame", "Muestra la trama que va a la línea para los datos de una petición", SetupFrameCommand},
+    {"parse", "Separa en paquetes los bytes recibidos", SetupParseCommand},
+    {"report", "Escribe el reporte de configuración de un controlador", SetupReportCommand},
+    {"label", "Escribe la etiqueta de bornes de un controlador", SetupLabelCommand},
+    {"definition", "Muestra, empaqueta o desempaqueta archivos de definición de programa",
+     SetupDefinitionCommand},
+    {"info", "Lee la información de versión de un controlador", SetupInfoCommand},
+    {"send", "Envía la configuración de una obra a un controlador", SetupSendCommand},
+    {"receive", "Recibe la configuración de un controlador en un archivo de obra", SetupReceiveCommand},
+    {"events", "Lee los registros de eventos y los contadores de un controlador", SetupEventsCommand},
+    {"clear-events", "Borra los registros de eventos de un controlador", SetupClearEventsCommand},
+    {"clear-times", "Borra los tiempos de un controlador", SetupClearTimesCommand},
+    {"clear-config", "Borra la configuración de un controlador", SetupClearConfigCommand},
+    {"set-code", "Cambia el código de acceso de un controlador", SetupSetCodeCommand},
+    {"simulate", "Ejecuta el simulador de controladores", SetupSimulateCommand},
 };
 
 } // namespace
 
 int RunCtl(int argc, char** argv)
 {
-    CLI::App app{"vtx73ctl: command-line tool of the VTX73 elevator controller configurator"};
-    app.set_version_flag("--version", std::string("vtx73ctl ") + VTX73_VERSION_TEXT +
-                                          (BuildInfo::kDebugBuild ? " (debug)" : ""));
+    // Named here rather than after argv[0], so that the help and the messages read "vtx73ctl" however the
+    // program was started.
+    CLI::App app{"vtx73ctl: herramienta de línea de órdenes del configurador de controladores de ascensor VTX73",
+                 "vtx73ctl"};
+    app.formatter(std::make_shared<CtlHelpFormatter>());
+    // Set before any option or subcommand is added: the subcommands inherit them.
+    app.option_defaults()->group("Opciones");
+    app.group("Subcomandos");
+    app.set_help_flag("-h,--help", "Muestra esta ayuda y termina");
+    app.set_version_flag("--version",
+                         std::string("vtx73ctl ") + VTX73_VERSION_TEXT + (BuildInfo::kDebugBuild ? " (debug)" : ""),
+                         "Muestra la versión del programa y termina");
     app.require_subcommand(1);
 
     CtlContext context;
-    app.add_option("--edition", context.edition, "Product edition: BAS, HV or MDX")
-        ->check(CLI::IsMember({"BAS", "HV", "MDX"}, CLI::ignore_case));
-    app.add_option("--definitions", context.definitionsDir, "Folder of the program definition files");
-    app.add_flag("--yes", context.yes, "Answer Yes to every question (else No)");
+    app.add_option("--edition", context.edition, "Edición del producto: BAS, HV o MDX")
+        ->transform(OneOf({"BAS", "HV", "MDX"}, true));
+    app.add_option("--definitions", context.definitionsDir, "Carpeta de los archivos de definición de programa")
+        ->type_name("CARPETA");
+    app.add_flag("--yes", context.yes, "Responde Sí a todas las preguntas (si no, No)");
 
     for (const SubcommandInfo& info : kSubcommands) {
         CLI::App* sub = app.add_subcommand(info.name, info.description);
+        // A subcommand makes its help option before it takes the parent's defaults: again, in their group.
+        sub->set_help_flag("-h,--help", "Muestra esta ayuda y termina");
         info.setup(*sub, context);
     }
 
@@ -74,14 +92,25 @@ int RunCtl(int argc, char** argv)
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
+        std::fputs(EscapeControlsInLines(ParseErrorMessage(app, e)).c_str(), stderr);
         return kExitUsage;
     }
-    // What a command printed must have reached its reader: a full disk or a closed pipe is a failure, not
-    // a success with nothing said.
+    // What a command printed must have reached its reader: a full disk or a closed output is a failure,
+    // not a success with nothing said. A command that wrote its output itself has said so already.
+    errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         const int error = errno;
-        std::fprintf(stderr, "vtx73ctl: cannot write to standard output: %s\n", std::strerror(error));
+        if (!context.outputFailureShown) {
+            std::string command = "vtx73ctl";
+            if (!app.get_subcommands().empty()) {
+                command += " " + app.get_subcommands().front()->get_name();
+            }
+            std::string message = command + ": no se pudo escribir en " + std::string(kStandardOutputName);
+            if (error != 0) {
+                message += ": " + SystemErrorText(error);
+            }
+            std::fprintf(stderr, "%s\n", message.c_str());
+        }
         return kExitUsage;
     }
     return context.exitCode;

@@ -15,6 +15,8 @@ struct CtlContext
     std::string definitionsDir; ///< --definitions: folder of the program definition files
     bool yes = false;           ///< --yes: answer Yes to every question (else No)
     int exitCode = kExitSuccess;
+    /// A command that wrote to standard output itself has reported the failure of that write already.
+    bool outputFailureShown = false;
 };
 
 /// Each implemented subcommand adds its options to `sub` and sets its callback, which stores the exit

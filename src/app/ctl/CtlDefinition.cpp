@@ -5,7 +5,9 @@
 //   --unpack IN -o OUT  stored file in, UTF-8 plain text out
 
 #include "CtlEnvironment.h"
+#include "CtlOutput.h"
 #include "CtlSubcommands.h"
+#include "CtlTexts.h"
 
 #include "model/DefinitionScramble.h"
 #include "model/ProgramDefinition.h"
@@ -49,26 +51,18 @@ std::optional<std::string> ReadFile(const std::string& path)
     return bytes;
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
-
 // The stored bytes of `path` turned into plain UTF-8 text; on failure the message is already written.
 std::optional<std::string> ReadStored(const std::string& path)
 {
     std::optional<std::string> stored = ReadFile(path);
     if (!stored) {
-        Fail(path + ": cannot read the program definition file");
+        Fail("no se pudo leer el archivo de definición de programa " + QuotedName(path));
         return std::nullopt;
     }
     std::optional<std::string> plain = DescrambleDefinition(*stored);
     if (!plain) {
-        Fail(path + (stored->empty() ? ": the program definition file is empty"
-                                     : ": the program definition file is damaged (check byte mismatch)"));
+        Fail("el archivo de definición de programa " + QuotedName(path) +
+             (stored->empty() ? " está vacío" : " está dañado (el byte de control no coincide)"));
         return std::nullopt;
     }
     return Cp1252ToUtf8(*plain);
@@ -89,7 +83,7 @@ void WarnAboutLongValues(const std::string& inputPath, const std::string& text)
         const size_t equals = line.find('=');
         if (equals != std::string::npos && !line.empty() && line[0] != ';' && line[0] != '[' &&
             Cp1252Length(line.substr(equals + 1)) > 255) {
-            std::fprintf(stderr, "vtx73ctl definition: %s:%zu: warning: value longer than 255 characters\n",
+            std::fprintf(stderr, "vtx73ctl definition: %s:%zu: aviso: valor de más de 255 caracteres\n",
                          inputPath.c_str(), lineNumber);
         }
         start = end + 1;
@@ -100,19 +94,19 @@ int Pack(const std::string& input, const std::string& output)
 {
     std::optional<std::string> text = ReadFile(input);
     if (!text) {
-        Fail(input + ": cannot read the plain text");
+        Fail("no se pudo leer el texto plano " + QuotedName(input));
         return kExitUsage;
     }
     if (text->rfind("\xEF\xBB\xBF", 0) == 0) {
         text->erase(0, 3); // a byte-order mark some editors write
     }
     if (!IsCp1252Representable(*text)) {
-        Fail(input + ": the text holds characters that Windows-1252 cannot store");
+        Fail(QuotedName(input) + ": el texto tiene caracteres que Windows-1252 no puede guardar");
         return kExitUsage;
     }
     WarnAboutLongValues(input, *text);
-    if (!WriteFile(output, ScrambleDefinition(Utf8ToCp1252(*text)))) {
-        Fail(output + ": cannot write the program definition file");
+    if (const int error = WriteOutputFile(output, ScrambleDefinition(Utf8ToCp1252(*text)))) {
+        Fail(CannotWriteText("el archivo de definición de programa", output, error));
         return kExitUsage;
     }
     return kExitSuccess;
@@ -124,21 +118,25 @@ int Unpack(const std::string& input, const std::string& output)
     if (!text) {
         return kExitUsage;
     }
-    if (!WriteFile(output, *text)) {
-        Fail(output + ": cannot write the plain text");
+    if (const int error = WriteOutputFile(output, *text)) {
+        Fail(CannotWriteText("el texto plano", output, error));
         return kExitUsage;
     }
     return kExitSuccess;
 }
 
-int Dump()
+int Dump(CtlContext& context)
 {
     const std::string path = ProgramDefinitionPath(RunningEdition());
     std::optional<std::string> text = ReadStored(path);
     if (!text) {
         return kExitUsage;
     }
-    std::fwrite(text->data(), 1, text->size(), stdout);
+    if (const int error = WriteStandardOutput(*text)) {
+        context.outputFailureShown = true;
+        Fail(CannotWriteText("la definición", "", error));
+        return kExitUsage;
+    }
     return kExitSuccess;
 }
 
@@ -148,15 +146,17 @@ void SetupDefinitionCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<DefinitionOptions>();
     CLI::Option* dump = sub.add_flag("--dump", options->dump,
-                                     "Print the plain text of the running edition's definition file");
+                                     "Muestra el texto plano del archivo de definición de la edición en uso");
     CLI::Option* pack =
-        sub.add_option("--pack", options->packInput, "Pack a UTF-8 plain text into a definition file")
-            ->type_name("IN");
+        sub.add_option("--pack", options->packInput, "Empaqueta un texto plano UTF-8 en un archivo de definición")
+            ->type_name("ENTRADA");
     CLI::Option* unpack =
-        sub.add_option("--unpack", options->unpackInput, "Unpack a definition file into UTF-8 plain text")
-            ->type_name("IN");
-    CLI::Option* output = sub.add_option("-o,--output", options->output, "The file --pack or --unpack writes")
-                              ->type_name("OUT");
+        sub.add_option("--unpack", options->unpackInput,
+                       "Desempaqueta un archivo de definición en texto plano UTF-8")
+            ->type_name("ENTRADA");
+    CLI::Option* output =
+        sub.add_option("-o,--output", options->output, "El archivo que escriben --pack y --unpack")
+            ->type_name("SALIDA");
     dump->excludes(pack)->excludes(unpack)->excludes(output);
     pack->excludes(unpack);
 
@@ -165,18 +165,18 @@ void SetupDefinitionCommand(CLI::App& sub, CtlContext& context)
         CtlEnvironment environment(context, "definition");
 
         if (options->dump) {
-            context.exitCode = Dump();
+            context.exitCode = Dump(context);
             return;
         }
         const bool packing = !options->packInput.empty();
         const bool unpacking = !options->unpackInput.empty();
         if (!packing && !unpacking) {
-            Fail("choose one of --dump, --pack IN -o OUT or --unpack IN -o OUT");
+            Fail("elija una de --dump, --pack ENTRADA -o SALIDA o --unpack ENTRADA -o SALIDA");
             context.exitCode = kExitUsage;
             return;
         }
         if (options->output.empty()) {
-            Fail(std::string(packing ? "--pack" : "--unpack") + " needs -o OUT");
+            Fail(std::string(packing ? "--pack" : "--unpack") + " necesita -o SALIDA");
             context.exitCode = kExitUsage;
             return;
         }

@@ -22,6 +22,9 @@
 #include "CtlDeviceSession.h"
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
+#include "CtlTexts.h"
+#include "CtlValidators.h"
+#include "TerminalText.h"
 
 #include "comm/CComunicaciones.h"
 #include "comm/ConfigReadBack.h"
@@ -72,13 +75,14 @@ void RunInfo(CtlContext& context, const DeviceOptions& options)
     if (!session.Run([&] { return session.Com().PedirInfo(info); })) {
         return;
     }
-    std::printf("Equipo: %s\n", VersionEquipmentText(info).c_str());
+    // The texts come from the controller's reply: shown, never sent to the terminal as they are.
+    std::printf("Equipo: %s\n", EscapeControls(VersionEquipmentText(info)).c_str());
     if (VersionShowsSerial(info)) {
-        std::printf("N° Serie: %s\n", VersionSerialText(info).c_str());
+        std::printf("N° Serie: %s\n", EscapeControls(VersionSerialText(info)).c_str());
     }
-    std::printf("Versión: %s\n", VersionNumberText(info).c_str());
+    std::printf("Versión: %s\n", EscapeControls(VersionNumberText(info)).c_str());
     if (VersionShowsCar(info)) {
-        std::printf("Cabina: %s\n", VersionCarText(info).c_str());
+        std::printf("Cabina: %s\n", EscapeControls(VersionCarText(info)).c_str());
     }
     context.exitCode = kExitSuccess;
 }
@@ -113,8 +117,8 @@ void RunEvents(CtlContext& context, const DeviceOptions& options)
         const EventEntry& entry = record.events[i];
         std::printf("%d\t%s\t%s\t%s\t%s\n", record.count - static_cast<int>(i),
                     EventOriginText(entry.origin).c_str(), EventStopText(entry.stop).c_str(),
-                    definition->EventType(entry.code).c_str(),
-                    definition->EventDescription(entry.code).c_str());
+                    EscapeControls(definition->EventType(entry.code)).c_str(),
+                    EscapeControls(definition->EventDescription(entry.code)).c_str());
     }
     context.exitCode = kExitSuccess;
 }
@@ -154,9 +158,10 @@ int ListDifferences(const ConfigItem& sent, const ConfigItem& received)
 {
     const ConfigDiff diff(sent, received);
     for (const ConfigDiff::Difference& difference : diff.Differences()) {
-        std::fprintf(stderr, "vtx73ctl send: %s: sent %s, read back %s\n", difference.path.c_str(),
-                     DiffListing::Shown(difference.left, difference.kind).c_str(),
-                     DiffListing::Shown(difference.right, difference.kind).c_str());
+        std::fprintf(stderr, "vtx73ctl send: %s: se envió %s, se leyó %s\n",
+                     EscapeControls(difference.path).c_str(),
+                     EscapeControls(DiffListing::Shown(difference.left, difference.kind)).c_str(),
+                     EscapeControls(DiffListing::Shown(difference.right, difference.kind)).c_str());
     }
     return static_cast<int>(diff.Differences().size());
 }
@@ -190,7 +195,7 @@ void RunSend(CtlContext& context, const DeviceOptions& options)
         context.exitCode = kExitNegative;
         return;
     default:
-        environment.Fail(kExitNegative, "the configuration was not sent");
+        environment.Fail(kExitNegative, "no se envió la configuración");
         return;
     }
     context.exitCode = kExitSuccess;
@@ -209,7 +214,11 @@ void RunSend(CtlContext& context, const DeviceOptions& options)
     const int differences = ListDifferences(document->Job(), *readBack);
     if (differences > 0) {
         environment.Fail(kExitNegative,
-                         StrPrintf("%d carried value(s) read back differ from those sent", differences));
+                         differences == 1
+                             ? std::string("1 valor de los que lleva la configuración se leyó distinto del enviado")
+                             : StrPrintf("%d valores de los que lleva la configuración se leyeron distintos de los "
+                                         "enviados",
+                                         differences));
     }
 }
 
@@ -248,11 +257,11 @@ void RunReceive(CtlContext& context, const DeviceOptions& options)
         context.exitCode = kExitNegative;
         return;
     case JobDocument::ReceiveResult::Kept:
-        environment.Fail(kExitNegative, "the open job could not be stored; nothing was taken over");
+        environment.Fail(kExitNegative, "no se pudo guardar la obra abierta; no se tomó nada del equipo");
         return;
     }
     if (!document->SaveTo(options.output)) {
-        environment.Fail(kExitUsage, options.output + ": the job file could not be written");
+        environment.Fail(kExitUsage, CannotWriteText("el archivo de obra", options.output, 0));
         return;
     }
     context.exitCode = kExitSuccess;
@@ -269,18 +278,19 @@ void SetupInfoCommand(CLI::App& sub, CtlContext& context)
 void SetupSendCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = AddDeviceOptions(sub, context);
-    sub.add_option("file", options->file, "The job file to send")->required()->type_name("FILE");
-    sub.add_flag("--verify", options->verify, "Read the configuration back and compare what it carries");
+    sub.add_option("file", options->file, "El archivo de obra que se envía")->required()->type_name("ARCHIVO");
+    sub.add_flag("--verify", options->verify, "Vuelve a leer la configuración y compara lo que lleva");
     OnRun(sub, options, context, RunSend);
 }
 
 void SetupReceiveCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = AddDeviceOptions(sub, context);
-    sub.add_option("file", options->file, "The job open while receiving (default: none)")->type_name("FILE");
-    sub.add_option("-o,--output", options->output, "Where to store the received job")
+    sub.add_option("file", options->file, "La obra abierta mientras se recibe (por defecto, ninguna)")
+        ->type_name("ARCHIVO");
+    sub.add_option("-o,--output", options->output, "Dónde se guarda la obra recibida")
         ->required()
-        ->type_name("OUT");
+        ->type_name("SALIDA");
     OnRun(sub, options, context, RunReceive);
 }
 
@@ -317,8 +327,8 @@ void SetupClearConfigCommand(CLI::App& sub, CtlContext& context)
 void SetupSetCodeCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = AddDeviceOptions(sub, context);
-    sub.add_option("--new-code", options->newCode, "The new access code, 0 to 9999")
+    sub.add_option("--new-code", options->newCode, "El nuevo código de acceso, de 0 a 9999")
         ->required()
-        ->check(CLI::Range(0, kMaxAccessCode));
+        ->transform(IntegerRange(0, kMaxAccessCode));
     OnRun(sub, options, context, RunSetCode);
 }

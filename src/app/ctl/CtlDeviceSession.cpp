@@ -2,6 +2,7 @@
 
 #include "CtlAccessCode.h"
 #include "CtlEnvironment.h"
+#include "CtlValidators.h"
 
 #include "comm/CommandResult.h"
 #include "comm/ControllerSimulator.h"
@@ -35,7 +36,7 @@ bool DeviceSession::Connect(std::optional<int> jobSerial)
         return true;
     }
     if (!m_options.sim) {
-        m_environment.Fail(kExitUsage, "no line to a controller: give --sim, --port or --modem");
+        m_environment.Fail(kExitUsage, "no hay línea a un controlador: indique --sim, --port o --modem");
         return false;
     }
     const ProgramDefinition* definition = m_environment.Definition();
@@ -69,7 +70,7 @@ void DeviceSession::Failed(int messagesBefore)
     if (m_host.MessagesShown() == messagesBefore) {
         std::string message = CommandResultMessage(m_com.LastResult());
         if (message.empty()) {
-            message = "the command did not succeed";
+            message = "la orden no tuvo éxito";
         }
         m_environment.Fail(kExitNegative, message);
     } else {
@@ -109,22 +110,22 @@ bool ResolveDeviceCode(DeviceOptions& options, CtlContext& context)
 std::shared_ptr<DeviceOptions> AddDeviceOptions(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<DeviceOptions>();
-    sub.add_flag("--sim", options->sim, "Talk to the controller simulator (its cable follows --equipment)");
+    sub.add_flag("--sim", options->sim, "Habla con el simulador de controladores (su cable sigue a --equipment)");
     AddTransportOptions(sub, options->transport);
     sub.add_option("--equipment", options->equipment,
-                   "0 the coordinator, 1 to 6 a car controller (default 1)")
-        ->check(CLI::Range(0, JobDocument::kEquipmentCount - 1));
+                   "0 el coordinador, 1 a 6 un controlador de cabina (por defecto 1)")
+        ->transform(IntegerRange(0, JobDocument::kEquipmentCount - 1));
     sub.add_option("--code", options->code,
-                   "The access code, 0 to 9999 (visible to other users: prefer --code-file or VTX73_CODE)")
-        ->check(CLI::Range(0, kMaxAccessCode));
+                   "El código de acceso, de 0 a 9999 (otros usuarios lo ven: mejor --code-file o VTX73_CODE)")
+        ->transform(IntegerRange(0, kMaxAccessCode));
     sub.add_option("--code-file", options->codeFile,
-                   "A file that only you may read (chmod 600) holding the access code")
-        ->type_name("FILE");
-    sub.add_option("--serial", options->serial, "The job number the simulator's controllers report")
-        ->check(CLI::Range(0, kMaxJobNumber));
+                   "Un archivo que solo usted pueda leer (chmod 600) con el código de acceso")
+        ->type_name("ARCHIVO");
+    sub.add_option("--serial", options->serial, "El número de obra que informan los controladores del simulador")
+        ->transform(IntegerRange(0, kMaxJobNumber));
     sub.add_option("--sim-job", options->simJob,
-                   "A job file whose configuration the simulator's controllers hold")
-        ->type_name("FILE");
-    sub.add_flag("--yes", context.yes, "Answer Yes to every question (else No)");
+                   "Un archivo de obra cuya configuración tienen los controladores del simulador")
+        ->type_name("ARCHIVO");
+    sub.add_flag("--yes", context.yes, "Responde Sí a todas las preguntas (si no, No)");
     return options;
 }

@@ -18,6 +18,8 @@
 #include "CtlDeviceSession.h"
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
+#include "CtlValidators.h"
+#include "TerminalText.h"
 
 #include "comm/ConfigReadBack.h"
 #include "document/JobDocument.h"
@@ -52,7 +54,18 @@ void Report(CtlContext& context, const DiffOptions& options, const ConfigItem& l
             const std::string& leftName, const std::string& rightName)
 {
     const DiffListing listing{ConfigDiff(left, right)};
-    const std::string text = options.format == "json" ? listing.Json(leftName, rightName) : listing.Text();
+    // The values come from the files and the controller; what could steer a terminal is shown instead
+    // (see TerminalText.h). JSON escapes the C0 controls itself; the C1 ones it leaves, and they become
+    // JSON escapes of their own here.
+    std::string text;
+    if (options.format == "json") {
+        text = EscapeC1ForJson(listing.Json(leftName, rightName));
+    } else {
+        for (const DiffListing::Row& row : listing.Rows()) {
+            text += EscapeControls(row.path) + '\t' + EscapeControls(row.left) + '\t' + EscapeControls(row.right) +
+                    '\n';
+        }
+    }
     std::fwrite(text.data(), 1, text.size(), stdout);
     context.exitCode = listing.IsEmpty() ? kExitSuccess : kExitNegative;
 }
@@ -102,7 +115,7 @@ void DiffController(CtlContext& context, const DiffOptions& options)
         return;
     }
     Report(context, options, *InUseCopy(document->Job()), *InUseCopy(*held), options.files[0],
-           "equipment " + std::to_string(device.equipment));
+           "equipo " + std::to_string(device.equipment));
 }
 
 void RunDiff(CtlContext& context, const DiffOptions& options)
@@ -111,8 +124,8 @@ void RunDiff(CtlContext& context, const DiffOptions& options)
     const size_t wanted = controller ? 1 : 2;
     if (options.files.size() != wanted) {
         CtlEnvironment environment(context, "diff");
-        environment.Fail(kExitUsage, controller ? "give one job file to compare with the controller"
-                                                : "give two job files, or one and a line to a controller");
+        environment.Fail(kExitUsage, controller ? "indique un archivo de obra para comparar con el controlador"
+                                                : "indique dos archivos de obra, o uno y una línea a un controlador");
         return;
     }
     if (controller) {
@@ -128,11 +141,11 @@ void SetupDiffCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<DiffOptions>();
     options->device = AddDeviceOptions(sub, context);
-    sub.add_option("files", options->files, "Two job files, or one with a line to a controller")
-        ->type_name("FILE")
+    sub.add_option("files", options->files, "Dos archivos de obra, o uno con una línea a un controlador")
+        ->type_name("ARCHIVO")
         ->expected(1, 2);
-    sub.add_option("--format", options->format, "text (one line per difference) or json")
-        ->check(CLI::IsMember({"text", "json"}));
+    sub.add_option("--format", options->format, "text (una línea por diferencia) o json")
+        ->transform(OneOf({"text", "json"}));
     sub.callback([options, &context] {
         context.exitCode = kExitUsage;
         RunDiff(context, *options);

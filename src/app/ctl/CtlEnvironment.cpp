@@ -1,6 +1,8 @@
 #include "CtlEnvironment.h"
 
 #include "ConsoleJobUi.h"
+#include "CtlTexts.h"
+#include "TerminalText.h"
 #include "document/JobDocument.h"
 #include "model/ProgramDefinition.h"
 
@@ -47,7 +49,8 @@ CtlEnvironment::~CtlEnvironment() = default;
 
 void CtlEnvironment::Fail(int exitCode, const std::string& message)
 {
-    std::fprintf(stderr, "vtx73ctl %s: %s\n", m_command.c_str(), message.c_str());
+    // A message may quote what a file holds.
+    std::fprintf(stderr, "vtx73ctl %s: %s\n", m_command.c_str(), EscapeControlsInLines(message).c_str());
     m_context.exitCode = exitCode;
 }
 
@@ -56,8 +59,8 @@ const ProgramDefinition* CtlEnvironment::Definition()
     if (m_definition == nullptr) {
         const ProgramDefinition& definition = ProgramDefinitionInstance();
         if (!definition.IsLoaded() || definition.GetEdition() != m_edition) {
-            Fail(kExitUsage,
-                 ProgramDefinitionPath(m_edition) + ": the program definition file is missing or damaged");
+            Fail(kExitUsage, "falta el archivo de definición de programa " +
+                                 QuotedName(ProgramDefinitionPath(m_edition)) + ", o está dañado");
             return nullptr;
         }
         m_definition = &definition;
@@ -89,7 +92,7 @@ std::unique_ptr<JobDocument> CtlEnvironment::OpenDocument(const std::string& pat
         return nullptr;
     }
     if (!document->Open(path)) {
-        Fail(kExitUsage, path + ": the job file was not opened");
+        Fail(kExitUsage, "no se abrió el archivo de obra " + QuotedName(path));
         return nullptr;
     }
     return document;

@@ -32,7 +32,8 @@ public:
     Edition GetEdition() const { return m_edition; }
     CtlContext& Context() const { return m_context; }
 
-    /// Writes "vtx73ctl <command>: <message>" on standard error and sets the exit code.
+    /// Writes "vtx73ctl <command>: <message>" on standard error, its control characters made visible
+    /// except line breaks (TerminalText.h), and sets the exit code.
     void Fail(int exitCode, const std::string& message);
 
     /// The program definition of the edition, loaded on the first call; null when its file is missing or

@@ -9,6 +9,8 @@
 
 #include "CtlHex.h"
 #include "CtlSubcommands.h"
+#include "CtlValidators.h"
+#include "TerminalText.h"
 
 #include "comm/CComPaquetes.h"
 #include "comm/LinkCodes.h"
@@ -82,7 +84,8 @@ std::optional<std::vector<Bytes>> ParseAll(const char* command, const std::vecto
         std::string problem;
         std::optional<Bytes> bytes = ParseHex(text, problem);
         if (!bytes) {
-            std::fprintf(stderr, "vtx73ctl %s: bad hex '%s': %s\n", command, text.c_str(), problem.c_str());
+            std::fprintf(stderr, "vtx73ctl %s: hexadecimal incorrecto '%s': %s\n", command,
+                         EscapeControls(text).c_str(), problem.c_str());
             return std::nullopt;
         }
         all.push_back(std::move(*bytes));
@@ -125,9 +128,10 @@ int RunParse(const FrameOptions& options)
 
 void AddLinkOption(CLI::App& sub, FrameOptions& options)
 {
-    sub.add_option("--link", options.link, "Which controller the frames address: coordinator or car")
+    sub.add_option("--link", options.link,
+                   "A qué controlador van las tramas: coordinator (el coordinador) o car (uno de cabina)")
         ->required()
-        ->check(CLI::IsMember({"coordinator", "car"}));
+        ->transform(OneOf({"coordinator", "car"}));
 }
 
 } // namespace
@@ -136,10 +140,11 @@ void SetupFrameCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<FrameOptions>();
     AddLinkOption(sub, *options);
-    sub.add_option("--hex", options->hex, "The request payload in hex (command byte, access code, data)")
+    sub.add_option("--hex", options->hex,
+                   "Los datos de la petición en hexadecimal (byte de orden, código de acceso, datos)")
         ->required()
         ->expected(1)
-        ->type_name("PAYLOAD");
+        ->type_name("DATOS");
     sub.callback([options, &context] { context.exitCode = RunFrame(*options); });
 }
 
@@ -147,8 +152,9 @@ void SetupParseCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<FrameOptions>();
     AddLinkOption(sub, *options);
-    sub.add_option("--hex", options->hex, "One received chunk in hex; repeat for more chunks, in order")
+    sub.add_option("--hex", options->hex,
+                   "Un bloque recibido en hexadecimal; se repite para más bloques, en orden")
         ->required()
-        ->type_name("CHUNK");
+        ->type_name("BLOQUE");
     sub.callback([options, &context] { context.exitCode = RunParse(*options); });
 }

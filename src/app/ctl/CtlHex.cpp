@@ -28,7 +28,7 @@ std::optional<std::vector<uint8_t>> ParseHex(const std::string& text, std::strin
         }
         const int digit = HexDigit(c);
         if (digit < 0) {
-            problem = std::string("'") + c + "' is not a hex digit";
+            problem = std::string("'") + c + "' no es una cifra hexadecimal";
             return std::nullopt;
         }
         if (high < 0) {
@@ -39,7 +39,7 @@ std::optional<std::vector<uint8_t>> ParseHex(const std::string& text, std::strin
         }
     }
     if (high >= 0) {
-        problem = "odd number of hex digits";
+        problem = "la cantidad de cifras hexadecimales es impar";
         return std::nullopt;
     }
     return bytes;

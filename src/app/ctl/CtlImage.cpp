@@ -12,6 +12,8 @@
 #include "CtlEnvironment.h"
 #include "CtlHex.h"
 #include "CtlSubcommands.h"
+#include "CtlTexts.h"
+#include "CtlValidators.h"
 
 #include "comm/ImageDecoder.h"
 #include "comm/ImageEncoder.h"
@@ -37,10 +39,10 @@ struct ImageOptions
 
 void AddCommonOptions(CLI::App& sub, ImageOptions& options)
 {
-    sub.add_option("--equipment", options.equipment, "0 the coordinator, 1 to 6 a car controller")
+    sub.add_option("--equipment", options.equipment, "0 el coordinador, 1 a 6 un controlador de cabina")
         ->required()
-        ->check(CLI::Range(0, 6));
-    sub.add_option("--packet", options.packet, "The packet number, 1 or 2")->required();
+        ->transform(IntegerRange(0, 6));
+    sub.add_option("--packet", options.packet, "El número de paquete, 1 o 2")->required();
 }
 
 void RunEncode(CtlContext& context, const ImageOptions& options)
@@ -52,8 +54,8 @@ void RunEncode(CtlContext& context, const ImageOptions& options)
     }
     std::optional<ImagePacket> image = EncodeImage(document->Job(), options.equipment, options.packet);
     if (!image) {
-        environment.Fail(kExitNegative, "there is no packet " + std::to_string(options.packet) +
-                                            " (the configuration has packets 1 and 2)");
+        environment.Fail(kExitNegative, "no existe el paquete " + std::to_string(options.packet) +
+                                            " (la configuración tiene los paquetes 1 y 2)");
         return;
     }
     std::printf("%s\n", ToHex(image->data(), image->size()).c_str());
@@ -65,7 +67,7 @@ void RunDecode(CtlContext& context, const ImageOptions& options)
     std::string problem;
     std::optional<std::vector<uint8_t>> bytes = ParseHex(options.hex, problem);
     if (!bytes) {
-        environment.Fail(kExitUsage, "bad hex: " + problem);
+        environment.Fail(kExitUsage, "hexadecimal incorrecto: " + problem);
         return;
     }
     std::unique_ptr<JobDocument> document;
@@ -82,14 +84,14 @@ void RunDecode(CtlContext& context, const ImageOptions& options)
     }
     if (!DecodeImage(document->Job(), options.equipment, options.packet, *bytes)) {
         environment.Fail(kExitNegative,
-                         "the packet was refused: it must be 200 bytes whose first byte is its "
-                         "packet number " +
+                         "se rechazó el paquete: debe tener 200 bytes y el primero debe ser su número de "
+                         "paquete, " +
                              std::to_string(options.packet));
         return;
     }
     document->Job().Link();
     if (!document->SaveTo(options.output)) {
-        environment.Fail(kExitUsage, "cannot store " + options.output);
+        environment.Fail(kExitUsage, CannotWriteText("el archivo de obra", options.output, 0));
     }
 }
 
@@ -99,7 +101,7 @@ void SetupEncodeCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<ImageOptions>();
     AddCommonOptions(sub, *options);
-    sub.add_option("FILE", options->file, "The job file")->required();
+    sub.add_option("FILE", options->file, "El archivo de obra")->required()->type_name("ARCHIVO");
     sub.callback([options, &context] { RunEncode(context, *options); });
 }
 
@@ -107,8 +109,11 @@ void SetupDecodeCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<ImageOptions>();
     AddCommonOptions(sub, *options);
-    sub.add_option("--hex", options->hex, "The 200-byte packet in hex")->required();
-    sub.add_option("FILE", options->file, "The job file to decode into (default: a new job)");
-    sub.add_option("-o,--output", options->output, "The job file to store")->required();
+    sub.add_option("--hex", options->hex, "El paquete de 200 bytes en hexadecimal")->required()->type_name("HEX");
+    sub.add_option("FILE", options->file, "El archivo de obra en que se decodifica (por defecto, una obra nueva)")
+        ->type_name("ARCHIVO");
+    sub.add_option("-o,--output", options->output, "El archivo de obra que se guarda")
+        ->required()
+        ->type_name("SALIDA");
     sub.callback([options, &context] { RunDecode(context, *options); });
 }

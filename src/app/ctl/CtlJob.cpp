@@ -13,6 +13,9 @@
 
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
+#include "CtlTexts.h"
+#include "CtlValidators.h"
+#include "TerminalText.h"
 
 #include "document/JobDocument.h"
 #include "document/JobFile.h"
@@ -50,11 +53,11 @@ ConfigItem* FindValue(CtlEnvironment& environment, JobConfig& job, const std::st
 {
     ConfigItem* item = FindByPath(job, path);
     if (item == nullptr) {
-        environment.Fail(kExitUsage, "unknown path: " + path);
+        environment.Fail(kExitUsage, "no existe la ruta: " + path);
         return nullptr;
     }
     if (!IsValue(*item)) {
-        environment.Fail(kExitUsage, "not a value but a group: " + path);
+        environment.Fail(kExitUsage, "no es un valor sino un grupo: " + path);
         return nullptr;
     }
     return item;
@@ -73,20 +76,20 @@ std::optional<std::string> Refusal(const ConfigItem& item)
 {
     if (const auto* number = dynamic_cast<const ConfigInt*>(&item)) {
         if (!number->IsValid()) {
-            return "value " + std::to_string(number->Value()) + " out of range " +
-                   std::to_string(number->EffectiveMinimum()) + ".." +
+            return "el valor " + std::to_string(number->Value()) + " está fuera del rango " +
+                   std::to_string(number->EffectiveMinimum()) + " a " +
                    std::to_string(number->EffectiveMaximum());
         }
     } else if (const auto* text = dynamic_cast<const ConfigText*>(&item)) {
         if (HasControlCharacter(text->Value())) {
-            return "the text holds a control character (a line break, a tab or another), which a job file "
-                   "cannot hold";
+            return "el texto tiene un carácter de control (un salto de línea, un tabulador u otro), que un "
+                   "archivo de obra no puede guardar";
         }
         if (!IsCp1252Representable(text->Value())) {
-            return "the text holds characters that Windows-1252 cannot store";
+            return "el texto tiene caracteres que Windows-1252 no puede guardar";
         }
         if (!text->IsValid()) {
-            return "text longer than " + std::to_string(text->MaxLength()) + " characters";
+            return "el texto tiene más de " + std::to_string(text->MaxLength()) + " caracteres";
         }
     }
     return std::nullopt;
@@ -110,7 +113,7 @@ void RunNew(CtlContext& context, const NewOptions& options)
     document->SetFolder((ec ? std::filesystem::path(options.output) : target).parent_path().string());
     document->NewJob(options.number);
     if (!document->SaveTo(options.output)) {
-        environment.Fail(kExitUsage, options.output + ": cannot write the job file");
+        environment.Fail(kExitUsage, CannotWriteText("el archivo de obra", options.output, 0));
     }
 }
 
@@ -135,8 +138,9 @@ void RunGet(CtlContext& context, const GetOptions& options)
         }
         items.push_back(item);
     }
+    // A value is printed on its one line, whatever the file holds (see TerminalText.h).
     for (const ConfigItem* item : items) {
-        std::printf("%s\n", ToValueText(*item).c_str());
+        std::printf("%s\n", EscapeControls(ToValueText(*item)).c_str());
     }
 }
 
@@ -161,9 +165,10 @@ void RunSet(CtlContext& context, const SetOptions& options)
         for (const std::string& line : document->OpenReadErrors()) {
             which += "\n  " + line;
         }
-        environment.Fail(kExitNegative, options.file +
-                                            ": values that could not be read would be replaced by "
-                                            "their defaults; nothing stored (--force stores anyway):" +
+        environment.Fail(kExitNegative, QuotedName(options.file) +
+                                            ": los valores que no se pudieron leer se reemplazarían por "
+                                            "sus valores por defecto; no se guardó nada (--force guarda "
+                                            "de todos modos):" +
                                             which);
         return;
     }
@@ -174,7 +179,7 @@ void RunSet(CtlContext& context, const SetOptions& options)
     for (const std::string& argument : options.assignments) {
         const size_t equals = argument.find('=');
         if (equals == std::string::npos) {
-            environment.Fail(kExitUsage, "expected PATH=VALUE: " + argument);
+            environment.Fail(kExitUsage, "se esperaba RUTA=VALOR: " + argument);
             return;
         }
         Assignment assignment{argument.substr(0, equals), argument.substr(equals + 1), nullptr};
@@ -183,7 +188,8 @@ void RunSet(CtlContext& context, const SetOptions& options)
             return;
         }
         if (IsJobFileHeader(*edited, *assignment.item)) {
-            environment.Fail(kExitUsage, assignment.path + ": the file's header is not a value to set");
+            environment.Fail(kExitUsage,
+                             assignment.path + ": la cabecera del archivo no es un valor que se pueda cambiar");
             return;
         }
         // Values are read as a job file reads them; their limits are checked below, once all are in.
@@ -191,14 +197,15 @@ void RunSet(CtlContext& context, const SetOptions& options)
         case ValueTextError::None:
             break;
         case ValueTextError::NotAFlag:
-            environment.Fail(kExitUsage, assignment.path + ": '" + assignment.text + "' is not SI or NO");
+            environment.Fail(kExitUsage, assignment.path + ": '" + assignment.text + "' no es SI ni NO");
             return;
         case ValueTextError::NotANumber:
             environment.Fail(kExitUsage,
-                             assignment.path + ": '" + assignment.text + "' is not a decimal integer");
+                             assignment.path + ": '" + assignment.text + "' no es un número entero decimal");
             return;
         default:
-            environment.Fail(kExitNegative, assignment.path + ": value " + assignment.text + " out of range");
+            environment.Fail(kExitNegative,
+                             assignment.path + ": el valor " + assignment.text + " está fuera de rango");
             return;
         }
         assignments.push_back(assignment);
@@ -208,14 +215,14 @@ void RunSet(CtlContext& context, const SetOptions& options)
     edited->Link();
     for (const Assignment& assignment : assignments) {
         if (std::optional<std::string> why = Refusal(*assignment.item)) {
-            environment.Fail(kExitNegative, assignment.path + ": " + *why + "; nothing stored");
+            environment.Fail(kExitNegative, assignment.path + ": " + *why + "; no se guardó nada");
             return;
         }
     }
     document->ApplyConfiguration(*edited);
     const std::string output = options.output.empty() ? options.file : options.output;
     if (!document->SaveTo(output)) {
-        environment.Fail(kExitUsage, output + ": cannot write the job file");
+        environment.Fail(kExitUsage, CannotWriteText("el archivo de obra", output, 0));
     }
 }
 
@@ -238,7 +245,7 @@ void RunValidate(CtlContext& context, const ValidateOptions& options)
     // A valid job prints nothing: the report's first line says that errors were found.
     if (!valid) {
         for (const std::string& line : report.Lines()) {
-            std::printf("%s\n", line.c_str());
+            std::printf("%s\n", EscapeControls(line).c_str());
         }
     }
     context.exitCode = valid ? kExitSuccess : kExitNegative;
@@ -249,33 +256,37 @@ void RunValidate(CtlContext& context, const ValidateOptions& options)
 void SetupNewCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<NewOptions>();
-    sub.add_option("--number", options->number, "Job number (\"Número de serie\"), 0 to 65535")
-        ->check(CLI::Range(0, kMaxJobNumber));
-    sub.add_option("-o,--output", options->output, "The job file to write")->required()->type_name("FILE");
+    sub.add_option("--number", options->number, "Número de la obra (\"Número de serie\"), de 0 a 65535")
+        ->transform(IntegerRange(0, kMaxJobNumber));
+    sub.add_option("-o,--output", options->output, "El archivo de obra que se escribe")
+        ->required()
+        ->type_name("ARCHIVO");
     sub.callback([options, &context] { RunNew(context, *options); });
 }
 
 void SetupGetCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<GetOptions>();
-    sub.add_option("file", options->file, "The job file")->required()->type_name("FILE");
-    sub.add_option("paths", options->paths, "Full names of the values, backslash-separated")
+    sub.add_option("file", options->file, "El archivo de obra")->required()->type_name("ARCHIVO");
+    sub.add_option("paths", options->paths, "Nombres completos de los valores, separados por barras invertidas")
         ->required()
-        ->type_name("PATH");
+        ->type_name("RUTA");
     sub.callback([options, &context] { RunGet(context, *options); });
 }
 
 void SetupSetCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<SetOptions>();
-    sub.add_option("file", options->file, "The job file")->required()->type_name("FILE");
-    sub.add_option("assignments", options->assignments, "Values to set: SI/NO, a decimal integer or a text")
+    sub.add_option("file", options->file, "El archivo de obra")->required()->type_name("ARCHIVO");
+    sub.add_option("assignments", options->assignments,
+                   "Valores que se cambian: SI/NO, un número entero decimal o un texto")
         ->required()
-        ->type_name("PATH=VALUE");
-    sub.add_option("-o,--output", options->output, "Where to store the job (default: FILE)")
-        ->type_name("OUT");
+        ->type_name("RUTA=VALOR");
+    sub.add_option("-o,--output", options->output, "Dónde se guarda la obra (por defecto, ARCHIVO)")
+        ->type_name("SALIDA");
     sub.add_flag("--force", options->force,
-                 "Store even when some values of FILE could not be read (they take their defaults)");
+                 "Guarda aunque no se hayan podido leer algunos valores de ARCHIVO (toman sus valores por "
+                 "defecto)");
     sub.callback([options, &context] { RunSet(context, *options); });
 }
 
@@ -283,9 +294,10 @@ void SetupValidateCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<ValidateOptions>();
     sub.add_option("--equipment", options->equipment,
-                   "0 the coordinator, 1 to 6 a car controller (default 1)")
-        ->check(CLI::Range(0, JobDocument::kEquipmentCount - 1));
-    sub.add_flag("--correct", options->correct, "Reset out-of-range values and list the corrections");
-    sub.add_option("file", options->file, "The job file")->required()->type_name("FILE");
+                   "0 el coordinador, 1 a 6 un controlador de cabina (por defecto 1)")
+        ->transform(IntegerRange(0, JobDocument::kEquipmentCount - 1));
+    sub.add_flag("--correct", options->correct,
+                 "Vuelve a sus valores por defecto los que están fuera de rango y lista las correcciones");
+    sub.add_option("file", options->file, "El archivo de obra")->required()->type_name("ARCHIVO");
     sub.callback([options, &context] { RunValidate(context, *options); });
 }

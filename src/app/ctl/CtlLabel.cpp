@@ -8,7 +8,11 @@
 // the whole drawing (the small car label's expansion board stands beside its outline).
 
 #include "CtlEnvironment.h"
+#include "CtlOutput.h"
+#include "CtlPdfOutput.h"
 #include "CtlSubcommands.h"
+#include "CtlTexts.h"
+#include "CtlValidators.h"
 
 #include "document/JobDocument.h"
 #include "labels/CEtiqueta.h"
@@ -20,7 +24,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,20 +39,12 @@ struct LabelOptions
     std::string file;
 };
 
-bool WriteOutput(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
-
 void RunLabel(const LabelOptions& options, CtlContext& context)
 {
     CtlEnvironment environment(context, "label", options.file);
     const std::optional<LabelChoice> choice = LabelChoiceFromName(options.controller);
     if (!choice) {
-        environment.Fail(kExitUsage, "unknown controller " + options.controller);
+        environment.Fail(kExitUsage, "no existe el controlador " + options.controller);
         return;
     }
     std::unique_ptr<JobDocument> document = environment.OpenDocument(options.file);
@@ -60,16 +55,23 @@ void RunLabel(const LabelOptions& options, CtlContext& context)
     std::unique_ptr<CEtiqueta> label =
         CreateLabel(*choice, options.model, environment.GetEdition(), document->Definition());
     label->Refresh(document->Job());
+    int error = 0;
     if (options.format == "pdf") {
         const LabelRect area = LabelDrawingArea(*label);
-        std::string error;
-        if (!WriteLabelPdf(*label, area.Width(), area.Height(), options.output, error)) {
-            environment.Fail(kExitUsage, error);
+        const PdfOutcome outcome = WritePdfOutput(options.output, [&](const std::string& path) {
+            std::string ignored; // the outcome says what went wrong
+            return WriteLabelPdf(*label, area.Width(), area.Height(), path, ignored);
+        });
+        if (!outcome.made) {
+            environment.Fail(kExitUsage, "no se pudo generar el PDF de la etiqueta");
+            return;
         }
-        return;
+        error = outcome.error;
+    } else {
+        error = WriteOutputFile(options.output, RenderLabelSvg(*label));
     }
-    if (!WriteOutput(options.output, RenderLabelSvg(*label))) {
-        environment.Fail(kExitUsage, options.output + ": cannot write the label");
+    if (error != 0) {
+        environment.Fail(kExitUsage, CannotWriteText("la etiqueta", options.output, error));
     }
 }
 
@@ -78,14 +80,16 @@ void RunLabel(const LabelOptions& options, CtlContext& context)
 void SetupLabelCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<LabelOptions>();
-    sub.add_option("--controller", options->controller, "coordinator, external, or car1 to car6")
+    sub.add_option("--controller", options->controller,
+                   "coordinator (el coordinador), external (el de llamadas externas) o car1 a car6 (el de "
+                   "esa cabina)")
         ->required()
-        ->check(CLI::IsMember({"coordinator", "external", "car1", "car2", "car3", "car4", "car5", "car6"}));
-    sub.add_option("--model", options->model, "Car controller model, 1 to 5 (default 2)")
-        ->check(CLI::Range(kFirstModel, kLastModel));
-    sub.add_option("--format", options->format, "svg (default) or pdf")
-        ->transform(CLI::IsMember({"svg", "pdf"}, CLI::ignore_case));
-    sub.add_option("-o,--output", options->output, "The file to write")->required();
-    sub.add_option("FILE", options->file, "The job file")->required();
+        ->transform(OneOf({"coordinator", "external", "car1", "car2", "car3", "car4", "car5", "car6"}));
+    sub.add_option("--model", options->model, "Modelo del controlador de cabina, de 1 a 5 (por defecto 2)")
+        ->transform(IntegerRange(kFirstModel, kLastModel));
+    sub.add_option("--format", options->format, "svg (por defecto) o pdf")
+        ->transform(OneOf({"svg", "pdf"}, true));
+    sub.add_option("-o,--output", options->output, "El archivo que se escribe")->required()->type_name("SALIDA");
+    sub.add_option("FILE", options->file, "El archivo de obra")->required()->type_name("ARCHIVO");
     sub.callback([options, &context] { RunLabel(*options, context); });
 }

@@ -8,7 +8,13 @@
 // template is written on standard error (with the text written up to it) and exits with 1.
 
 #include "CtlEnvironment.h"
+#include "CtlOutput.h"
+#include "CtlPdfOutput.h"
 #include "CtlSubcommands.h"
+#include "CtlTexts.h"
+#include "CtlValidators.h"
+#include "EscapingReportSink.h"
+#include "TerminalText.h"
 
 #include "document/JobDocument.h"
 #include "model/JobConfig.h"
@@ -25,7 +31,6 @@
 #include <cctype>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -42,22 +47,11 @@ struct ReportOptions
     std::string file;
 };
 
-bool WriteOutput(const std::string& path, const std::string& text)
-{
-    if (path.empty()) {
-        return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
-
 void RunReport(const ReportOptions& options, CtlContext& context)
 {
     CtlEnvironment environment(context, "report", options.file);
     if (options.format == "pdf" && options.output.empty()) {
-        environment.Fail(kExitUsage, "PDF output needs -o OUT");
+        environment.Fail(kExitUsage, "la salida en PDF necesita -o SALIDA");
         return;
     }
     std::unique_ptr<JobDocument> document = environment.OpenDocument(options.file);
@@ -70,27 +64,37 @@ void RunReport(const ReportOptions& options, CtlContext& context)
     const std::string title = document->Title() + " - " + LoadText(kEquipmentNameText + options.equipment);
     std::string text;
     ReportResult result;
+    int error = 0;
     if (options.format == "pdf") {
-        std::string error;
         // A4: the command line has no printer to ask for its paper.
-        if (!WriteReportPdf(report, ReportPageLayout(), title, options.output, result, error)) {
-            environment.Fail(kExitUsage, error);
+        const PdfOutcome outcome = WritePdfOutput(options.output, [&](const std::string& path) {
+            std::string ignored; // the outcome says what went wrong
+            return WriteReportPdf(report, ReportPageLayout(), title, path, result, ignored);
+        });
+        if (!outcome.made) {
+            environment.Fail(kExitUsage, "no se pudo generar el PDF del reporte");
             return;
         }
-    } else if (options.format == "html") {
-        HtmlReportSink sink;
-        result = report.Build(sink);
-        text = sink.Page(title);
+        error = outcome.error;
     } else {
-        TextReportSink sink;
-        result = report.Build(sink);
-        text = sink.Text();
+        // The values come from the job file, and the title from its name: what could steer a terminal
+        // is shown, not sent (see TerminalText.h).
+        if (options.format == "html") {
+            HtmlReportSink sink;
+            EscapingReportSink escaping(sink);
+            result = report.Build(escaping);
+            text = sink.Page(EscapeControls(title));
+        } else {
+            TextReportSink sink;
+            EscapingReportSink escaping(sink);
+            result = report.Build(escaping);
+            text = sink.Text();
+        }
+        error = WriteOutput(options.output, text);
     }
-
-    if (options.format != "pdf" && !WriteOutput(options.output, text)) {
-        environment.Fail(kExitUsage,
-                         (options.output.empty() ? std::string("standard output") : options.output) +
-                             ": cannot write the report");
+    if (error != 0) {
+        context.outputFailureShown = options.output.empty();
+        environment.Fail(kExitUsage, CannotWriteText("el reporte", options.output, error));
         return;
     }
     if (!result.ok) {
@@ -107,12 +111,13 @@ void RunReport(const ReportOptions& options, CtlContext& context)
 void SetupReportCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<ReportOptions>();
-    sub.add_option("--equipment", options->equipment, "0 the coordinator, 1 to 6 a car controller")
+    sub.add_option("--equipment", options->equipment, "0 el coordinador, 1 a 6 un controlador de cabina")
         ->required()
-        ->check(CLI::Range(0, 6));
-    sub.add_option("--format", options->format, "text (default), html or pdf")
-        ->transform(CLI::IsMember({"text", "html", "pdf"}, CLI::ignore_case));
-    sub.add_option("-o,--output", options->output, "The file to write (default: standard output)");
-    sub.add_option("FILE", options->file, "The job file")->required();
+        ->transform(IntegerRange(0, 6));
+    sub.add_option("--format", options->format, "text (por defecto), html o pdf")
+        ->transform(OneOf({"text", "html", "pdf"}, true));
+    sub.add_option("-o,--output", options->output, "El archivo que se escribe (por defecto, la salida estándar)")
+        ->type_name("SALIDA");
+    sub.add_option("FILE", options->file, "El archivo de obra")->required()->type_name("ARCHIVO");
     sub.callback([options, &context] { RunReport(*options, context); });
 }

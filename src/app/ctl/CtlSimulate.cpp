@@ -25,6 +25,7 @@
 
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
+#include "CtlValidators.h"
 
 #include "comm/ControllerSimulator.h"
 #include "comm/FaultPlan.h"
@@ -158,7 +159,8 @@ void RunSimulate(CtlContext& context, const SimulateOptions& options)
         const ControllerSimulator::Statistics stats = simulator.Stats();
         std::fprintf(
             stderr,
-            "simulate: %zu frames, %zu answered, %zu dropped, %zu rejected, %zu bytes in, %zu bytes out\n",
+            "simulate: %zu tramas, %zu respondidas, %zu descartadas, %zu rechazadas, %zu bytes recibidos, %zu bytes "
+            "enviados\n",
             stats.frames, stats.answered, stats.dropped, stats.rejectedFrames, host.BytesIn(),
             host.BytesOut());
     }
@@ -169,19 +171,22 @@ void RunSimulate(CtlContext& context, const SimulateOptions& options)
 void SetupSimulateCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<SimulateOptions>();
-    sub.add_flag("--pty", options->pty, "Serve a pseudo-terminal and print the path of its slave side first");
-    sub.add_flag("--modem", options->modem, "Answer as a Hayes modem first, then as the controllers");
+    sub.add_flag("--pty", options->pty,
+                 "Atiende un pseudoterminal y muestra primero la ruta de su lado esclavo");
+    sub.add_flag("--modem", options->modem, "Responde primero como un módem Hayes y luego como los controladores");
     sub.add_option("--equipment", options->equipment,
-                   "Equipment the cable is plugged into: 0 the coordinator, 1-6 a car")
-        ->check(CLI::Range(0, 6));
-    sub.add_option("--edition", options->edition, "Edition of the controllers: BAS, HV or MDX")
-        ->check(CLI::IsMember({"BAS", "HV", "MDX"}, CLI::ignore_case));
-    sub.add_option("--serial", options->serial, "The job number every controller reports")
-        ->check(CLI::Range(0, 65535));
-    sub.add_option("--code", options->code, "The access code of every controller")
-        ->check(CLI::Range(0, 9999));
-    sub.add_flag("--pace", options->pace, "Send at 19200 baud, 10 bits per byte");
-    sub.add_option("--faults", options->faults, "Faults to play, e.g. \"drop=2,chunk=3\" (see FaultPlan)");
-    sub.add_flag("--trace", options->trace, "Write a line per frame on standard error");
+                   "Equipo en que está enchufado el cable: 0 el coordinador, 1 a 6 una cabina")
+        ->transform(IntegerRange(0, 6));
+    sub.add_option("--edition", options->edition, "Edición de los controladores: BAS, HV o MDX")
+        ->transform(OneOf({"BAS", "HV", "MDX"}, true));
+    sub.add_option("--serial", options->serial, "El número de obra que informa cada controlador")
+        ->transform(IntegerRange(0, 65535));
+    sub.add_option("--code", options->code, "El código de acceso de cada controlador")
+        ->transform(IntegerRange(0, 9999));
+    sub.add_flag("--pace", options->pace, "Envía a 19200 baudios, 10 bits por byte");
+    sub.add_option("--faults", options->faults,
+                   "Fallas que se simulan, por ejemplo \"drop=2,chunk=3\" (ver FaultPlan)")
+        ->type_name("LISTA");
+    sub.add_flag("--trace", options->trace, "Escribe una línea por trama en la salida de errores");
     sub.callback([options, &context] { RunSimulate(context, *options); });
 }

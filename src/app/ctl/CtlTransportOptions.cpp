@@ -2,6 +2,8 @@
 
 #include "CtlTransportOptions.h"
 
+#include "CtlValidators.h"
+
 #include "comm/modem/TapiConstants.h"
 #include "comm/modem/TapiListener.h"
 #include "comm/modem/TapiTexts.h"
@@ -87,12 +89,16 @@ void AddTransportOptions(CLI::App& sub, TransportOptions& options)
 {
     CLI::Option* port =
         sub.add_option("--port", options.port,
-                       "Talk over this serial port: a device path, or a port number (1 = the first)");
-    sub.add_option("--stop-bits", options.stopBits, "Stop bits of the serial port (a retry switches them)")
-        ->check(CLI::IsMember({1, 2}));
-    CLI::Option* modem = sub.add_option("--modem", options.modem,
-                                        "Dial the controller through the Hayes modem on this serial device");
-    CLI::Option* number = sub.add_option("--number", options.number, "The telephone number the modem dials");
+                       "Habla por este puerto serie: la ruta de un dispositivo, o un número de puerto (1 = el "
+                       "primero)")
+            ->type_name("DISPOSITIVO");
+    sub.add_option("--stop-bits", options.stopBits, "Bits de parada del puerto serie (un reintento los alterna)")
+        ->transform(OneOf({"1", "2"}));
+    CLI::Option* modem =
+        sub.add_option("--modem", options.modem, "Llama al controlador por el módem Hayes de este dispositivo serie")
+            ->type_name("DISPOSITIVO");
+    CLI::Option* number =
+        sub.add_option("--number", options.number, "El número de teléfono que marca el módem")->type_name("NÚMERO");
     port->excludes(modem);
     modem->needs(number);
     number->needs(modem);
@@ -110,7 +116,7 @@ std::unique_ptr<Port> MakeTransport(const TransportOptions& options, std::string
         return serial;
     }
     if (options.modem.empty()) {
-        error = "no line to a controller";
+        error = "no hay línea a un controlador";
         return nullptr;
     }
     Telephony& telephony = Telephony::Instance();
