@@ -82,7 +82,7 @@ TEST_F(DeviceCtlTest, FailuresExitWithTheResultsMessage)
     } cases[] = {
         {{"info", "--sim", "--code", "1111"}, 1, "Acceso Denegado - Código erróneo."},
         {{"info", "--sim"}, 1, "Acceso Denegado - Código erróneo."},
-        {{"info", "--code", "1234"}, 2, "give --sim"},
+        {{"info", "--code", "1234"}, 2, "indique --sim, --port o --modem"},
         {{"clear-events", "--sim", "--code", "99999"}, 2, ""},
         {{"set-code", "--sim", "--code", "1234"}, 2, "--new-code"},
     };
@@ -142,7 +142,7 @@ TEST_F(DeviceCtlTest, SendVerifiesWhatTheControllerHolds)
     CtlResult differs = Device({"send", blank, "--equipment", "1", "--verify"});
     EXPECT_EQ(differs.exitCode, 1);
     EXPECT_NE(
-        differs.err.find(kGeneral + "\\Nombre de la obra: sent \"Torre Sur \", read back \"Torre Sur\""),
+        differs.err.find(kGeneral + "\\Nombre de la obra: se envió \"Torre Sur \", se leyó \"Torre Sur\""),
         std::string::npos)
         << differs.err;
     // Without --verify the same send succeeds.
@@ -229,7 +229,7 @@ TEST_F(DeviceCtlTest, TheAccessCodeComesFromAPrivateFileOrTheEnvironmentAndTheCo
     std::filesystem::permissions(codeFile, std::filesystem::perms(0600));
     CtlResult fromFile = Run({"info", "--sim", "--code-file", codeFile});
     EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
-    EXPECT_EQ(fromFile.err.find("visible"), std::string::npos) << fromFile.err;
+    EXPECT_EQ(fromFile.err.find("lo ve"), std::string::npos) << fromFile.err;
 
     ::setenv("VTX73_CODE", "1234", 1);
     CtlResult fromEnvironment = Run({"info", "--sim"});
@@ -243,5 +243,5 @@ TEST_F(DeviceCtlTest, TheAccessCodeComesFromAPrivateFileOrTheEnvironmentAndTheCo
     // Still taken on the command line, for scripts, with a word about who can see it.
     CtlResult fromCommandLine = Device({"info"});
     EXPECT_EQ(fromCommandLine.exitCode, 0) << fromCommandLine.err;
-    EXPECT_NE(fromCommandLine.err.find("visible to every user"), std::string::npos) << fromCommandLine.err;
+    EXPECT_NE(fromCommandLine.err.find("lo ve cualquier usuario"), std::string::npos) << fromCommandLine.err;
 }

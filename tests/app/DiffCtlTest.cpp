@@ -101,10 +101,10 @@ TEST_F(DiffCtlTest, UsageAndFileErrorsExitWithTwo)
         std::vector<std::string> arguments;
         std::string message;
     } cases[] = {
-        {{"diff", job}, "give two job files"},
+        {{"diff", job}, "indique dos archivos de obra"},
         {{"diff", job, Path("missing.e73")}, "missing.e73"},
         {{"diff", job, Path("foreign.e73")}, "El archivo no se corresponde con el configurador utilizado"},
-        {{"diff", "--sim", job, job}, "give one job file"},
+        {{"diff", "--sim", job, job}, "indique un archivo de obra"},
         {{"diff", "--format", "xml", job, job}, "xml"},
     };
     for (const auto& c : cases) {
@@ -142,7 +142,7 @@ TEST_F(DiffCtlTest, AgainstTheSimulatorOnlyWhatThePacketsCarryCounts)
     EXPECT_EQ(differs.out, kGeneral + "\\Nombre de la obra\t\"Torre Norte\"\t\"Configuracion Vacía\"\n" +
                                kCars + "\\0\\Velocidad de la cabina\t90\t60\n");
     const CtlResult json = diff(other, {"--format", "json"});
-    EXPECT_NE(json.out.find("\"right\": \"equipment 1\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"right\": \"equipo 1\""), std::string::npos) << json.out;
 
     // A controller whose configuration cannot be had is neither equal nor different.
     const CtlResult refused = Run({"diff", "--sim", "--equipment", "1", job});

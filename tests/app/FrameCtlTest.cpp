@@ -84,7 +84,7 @@ TEST_F(FrameCtlTest, BadHexIsAUsageError)
         EXPECT_FALSE(run.Output().empty()) << QuotedArguments(arguments);
         EXPECT_EQ(run.Output().find("packet"), std::string::npos) << QuotedArguments(arguments);
     }
-    EXPECT_NE(Run({"frame", "--link", "car", "--hex", "7g"}).Output().find("bad hex '7g'"),
+    EXPECT_NE(Run({"frame", "--link", "car", "--hex", "7g"}).Output().find("hexadecimal incorrecto '7g'"),
               std::string::npos);
 }
 

@@ -57,29 +57,29 @@ TEST_F(JobCtlTest, RefusedValuesStoreNothing)
         int exitCode;
         const char* inMessage;
     } cases[] = {
-        {kGeneral + "\\Cantidad de paradas=41", 1, "out of range"},
-        {kGeneral + "\\Cantidad de paradas=1", 1, "out of range"},
-        {kGeneral + "\\Número de serie=99999999999", 1, "out of range"},
-        {kGeneral + "\\Nombre de parada\\0=ABC", 1, "longer"},
+        {kGeneral + "\\Cantidad de paradas=41", 1, "el valor 41 está fuera del rango 2 a 40"},
+        {kGeneral + "\\Cantidad de paradas=1", 1, "fuera del rango"},
+        {kGeneral + "\\Número de serie=99999999999", 1, "fuera de rango"},
+        {kGeneral + "\\Nombre de parada\\0=ABC", 1, "más de 2 caracteres"},
         {kGeneral + "\\Nombre de la obra=Torre \xE2\x98\x83", 1, "Windows-1252"},
         // A line break would end the value's line and start a section or key of its own.
         {kGeneral +
              "\\Nombre de la obra=A\n[Configuración de obra\\Configuración general]\nCantidad de paradas=5",
-         1, "control character"},
-        {kGeneral + "\\Nombre de la obra=A\rB", 1, "control character"},
-        {kGeneral + "\\Nombre de la obra=A\tB", 1, "control character"},
-        {kGeneral + "\\Cantidad de paradas=tres", 2, "tres"},
+         1, "carácter de control"},
+        {kGeneral + "\\Nombre de la obra=A\rB", 1, "carácter de control"},
+        {kGeneral + "\\Nombre de la obra=A\tB", 1, "carácter de control"},
+        {kGeneral + "\\Cantidad de paradas=tres", 2, "'tres' no es un número entero decimal"},
         // Numbers are read as the job file reads them: zero only when the text starts with the digit.
-        {kGeneral + "\\Cantidad de paradas=-0", 2, "decimal integer"},
-        {kGeneral + "\\Cantidad de paradas= 0", 2, "decimal integer"},
-        {kGeneral + "\\Cantidad de paradas=", 2, "integer"},
-        {kGeneral + "\\Con Coordinador=si", 2, "SI or NO"},
-        {kGeneral + "\\No existe=3", 2, "unknown path"},
+        {kGeneral + "\\Cantidad de paradas=-0", 2, "número entero decimal"},
+        {kGeneral + "\\Cantidad de paradas= 0", 2, "número entero decimal"},
+        {kGeneral + "\\Cantidad de paradas=", 2, "número entero"},
+        {kGeneral + "\\Con Coordinador=si", 2, "'si' no es SI ni NO"},
+        {kGeneral + "\\No existe=3", 2, "no existe la ruta"},
         // The header says whose file it is: set would leave a file that no longer opens.
-        {"Configuración de obra\\Producto=OTRO", 2, "header"},
-        {"Configuración de obra\\Versión=9.9", 2, "header"},
-        {kGeneral + "=3", 2, "group"},
-        {kGeneral + "\\Cantidad de paradas", 2, "PATH=VALUE"},
+        {"Configuración de obra\\Producto=OTRO", 2, "cabecera"},
+        {"Configuración de obra\\Versión=9.9", 2, "cabecera"},
+        {kGeneral + "=3", 2, "grupo"},
+        {kGeneral + "\\Cantidad de paradas", 2, "RUTA=VALOR"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.assignment);
@@ -185,7 +185,7 @@ TEST_F(JobCtlTest, UnknownPathsAndFilesAreUsageErrors)
     CtlResult unknown = Run({"get", job, kGeneral + "\\Cantidad de pisos"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_NE(unknown.err.find("unknown path"), std::string::npos) << unknown.err;
+    EXPECT_EQ(unknown.err, "vtx73ctl get: no existe la ruta: " + kGeneral + "\\Cantidad de pisos\n");
 
     // Names are compared exactly, the root included.
     EXPECT_EQ(Run({"get", job, "configuración de obra\\Versión"}).exitCode, 2);

@@ -105,12 +105,15 @@ TEST_F(LabelCtlTest, RefusesWhatItCannotDo)
         std::string message; // part of the error output
     };
     const Row rows[] = {
-        {{"--controller", "car7", "-o", Path("x.svg"), job}, "controller"},
-        {{"--controller", "car1", "--model", "6", "-o", Path("x.svg"), job}, "model"},
-        {{"--controller", "car1", "--model", "0", "-o", Path("x.svg"), job}, "model"},
-        {{"--controller", "coordinator", job}, "output"},
+        {{"--controller", "car7", "-o", Path("x.svg"), job}, "--controller: 'car7' no es ninguno de"},
+        {{"--controller", "car1", "--model", "6", "-o", Path("x.svg"), job},
+         "--model: el valor 6 está fuera del rango 1 a 5"},
+        {{"--controller", "car1", "--model", "0", "-o", Path("x.svg"), job}, "--model: el valor 0"},
+        {{"--controller", "coordinator", job}, "falta la opción obligatoria --output"},
         {{"--controller", "coordinator", "-o", Path("x.svg"), Path("missing.e73")}, "missing.e73"},
-        {{"--controller", "coordinator", "-o", Path("no/such/folder/x.svg"), job}, "cannot write"},
+        {{"--controller", "coordinator", "-o", Path("no/such/folder/x.svg"), job},
+         "vtx73ctl label: no se pudo escribir la etiqueta en '" + Path("no/such/folder/x.svg") +
+             "': no existe el archivo o la carpeta\n"},
     };
     for (const Row& row : rows) {
         std::vector<std::string> arguments = {"label"};

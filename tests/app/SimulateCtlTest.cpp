@@ -49,16 +49,16 @@ TEST_F(SimulateCtlTest, SummaryCountsDroppedRepliesApart)
         const char* counts;
         size_t replies;
     } cases[] = {
-        {"none", "3 frames, 3 answered, 0 dropped, 0 rejected", 3},
-        {"drop=1", "3 frames, 2 answered, 1 dropped, 0 rejected", 2},
-        {"drop=3", "3 frames, 0 answered, 3 dropped, 0 rejected", 0},
-        {"drop=5", "3 frames, 0 answered, 3 dropped, 0 rejected", 0},
-        {"silent", "3 frames, 0 answered, 0 dropped, 0 rejected", 0},
+        {"none", "3 tramas, 3 respondidas, 0 descartadas, 0 rechazadas", 3},
+        {"drop=1", "3 tramas, 2 respondidas, 1 descartadas, 0 rechazadas", 2},
+        {"drop=3", "3 tramas, 0 respondidas, 3 descartadas, 0 rechazadas", 0},
+        {"drop=5", "3 tramas, 0 respondidas, 3 descartadas, 0 rechazadas", 0},
+        {"silent", "3 tramas, 0 respondidas, 0 descartadas, 0 rechazadas", 0},
     };
     for (const auto& c : cases) {
         const CtlResult run = Simulate(c.faults, requests);
         EXPECT_EQ(run.exitCode, 0) << c.faults << "\n" << run.err;
-        EXPECT_EQ(Summary(run).rfind(std::string("simulate: ") + c.counts + ", 33 bytes in, ", 0), 0u)
+        EXPECT_EQ(Summary(run).rfind(std::string("simulate: ") + c.counts + ", 33 bytes recibidos, ", 0), 0u)
             << c.faults << ": " << Summary(run);
         EXPECT_EQ(run.out.size(), c.replies * reply) << c.faults;
     }
