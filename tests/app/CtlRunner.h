@@ -47,8 +47,6 @@ inline std::string ShellQuote(const std::string& text)
     return quoted + "'";
 }
 
-/// The arguments quoted for the shell, separated by blanks: a command line, and how a failing case names
-/// its arguments.
 /// The lines of a command's output, without their line ends.
 inline std::vector<std::string> Lines(const std::string& text)
 {
@@ -61,6 +59,8 @@ inline std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+/// The arguments quoted for the shell, separated by blanks: a command line, and how a failing case names
+/// its arguments.
 inline std::string QuotedArguments(const std::vector<std::string>& arguments)
 {
     std::string line;
@@ -93,24 +93,17 @@ protected:
     /// `inputPath` when one is given.
     CtlResult Run(const std::vector<std::string>& arguments, const std::string& inputPath = "/dev/null") const
     {
-        const std::filesystem::path errPath = m_folder / "stderr.txt";
-        const std::string command = ShellQuote(std::string(VTX73_BIN_DIR) + "/vtx73ctl") + " " +
-                                    QuotedArguments(arguments) + " <" + ShellQuote(inputPath) + " 2>" +
-                                    ShellQuote(errPath.string());
-        CtlResult result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return result;
-        }
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            result.out.append(buffer, n);
-        }
-        const int status = ::pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = ReadWholeFile(errPath);
-        return result;
+        return Execute(CommandLine(arguments) + " <" + ShellQuote(inputPath));
+    }
+
+    /// Runs vtx73ctl with its standard output going to `outputPath` (a file, or a device such as /dev/full)
+    /// instead of to the test; `shellFirst` runs before it in the same shell (a limit, a trap). Standard
+    /// input is empty; `out` stays empty.
+    CtlResult RunWithOutputTo(const std::vector<std::string>& arguments, const std::string& outputPath,
+                              const std::string& shellFirst = "") const
+    {
+        return Execute(shellFirst + (shellFirst.empty() ? "" : "; ") + CommandLine(arguments) +
+                       " </dev/null >" + ShellQuote(outputPath));
     }
 
     std::string Path(const std::string& name) const { return (m_folder / name).string(); }
@@ -130,6 +123,32 @@ protected:
     std::filesystem::path m_folder;
 
 private:
+    static std::string CommandLine(const std::vector<std::string>& arguments)
+    {
+        return ShellQuote(std::string(VTX73_BIN_DIR) + "/vtx73ctl") + " " + QuotedArguments(arguments);
+    }
+
+    /// Runs a shell command line, with standard error going to a file of the test folder.
+    CtlResult Execute(const std::string& line) const
+    {
+        const std::filesystem::path errPath = m_folder / "stderr.txt";
+        const std::string command = "{ " + line + "; } 2>" + ShellQuote(errPath.string());
+        CtlResult result;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return result;
+        }
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+            result.out.append(buffer, n);
+        }
+        const int status = ::pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.err = ReadWholeFile(errPath);
+        return result;
+    }
+
     /// The path of the job in the test folder that the command, expected to succeed, writes.
     std::string JobMadeBy(const std::string& name, const std::vector<std::string>& arguments) const
     {

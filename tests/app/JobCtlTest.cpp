@@ -9,10 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -297,27 +295,6 @@ TEST_F(JobCtlTest, ADeviceOrAFifoIsNeitherReadNorReplaced)
     // Nor is an endless file read whole.
     CtlResult endless = Run({"get", "/dev/zero", kGeneral + "\\Cantidad de paradas"});
     EXPECT_EQ(endless.exitCode, 2);
-}
-
-TEST_F(JobCtlTest, AStandardOutputThatCannotBeWrittenIsAFailure)
-{
-    if (!fs::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full here";
-    }
-    const std::string job = NewJob("obra.e73");
-    const std::vector<std::vector<std::string>> commands = {
-        {"get", job, kGeneral + "\\Cantidad de paradas"},
-        {"report", "--equipment", "1", job},
-        {"definition", "--dump"},
-    };
-    for (const auto& command : commands) {
-        SCOPED_TRACE(command[0]);
-        const std::string line = ShellQuote(std::string(VTX73_BIN_DIR) + "/vtx73ctl") + " " +
-                                 QuotedArguments(command) + " >/dev/full 2>/dev/null";
-        const int status = std::system(line.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 2);
-    }
 }
 
 TEST_F(JobCtlTest, AFileThatCannotBeWrittenKeepsTheOldOne)

@@ -17,6 +17,8 @@
 
 #include "CtlDeviceSession.h"
 #include "CtlEnvironment.h"
+#include "CtlOutput.h"
+#include "CtlTexts.h"
 #include "CtlSubcommands.h"
 #include "CtlValidators.h"
 #include "TerminalText.h"
@@ -66,7 +68,12 @@ void Report(CtlContext& context, const DiffOptions& options, const ConfigItem& l
                     '\n';
         }
     }
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (const int error = WriteStandardOutput(text)) {
+        context.outputFailureShown = true;
+        std::fprintf(stderr, "vtx73ctl diff: %s\n", CannotWriteText("las diferencias", "", error).c_str());
+        context.exitCode = kExitUsage;
+        return;
+    }
     context.exitCode = listing.IsEmpty() ? kExitSuccess : kExitNegative;
 }
 

@@ -2,6 +2,8 @@
 
 #include "CtlOutput.h"
 
+#include <string_view>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -26,6 +28,17 @@ bool ReadAll(int fd, std::string& bytes)
     }
 }
 
+// Whether the bytes end as a whole PDF does, with its end-of-file marker: the writer reports no failure
+// of its own file, and a file that could not take every byte is cut short.
+bool IsWholePdf(const std::string& bytes)
+{
+    std::string_view tail(bytes);
+    while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) {
+        tail.remove_suffix(1);
+    }
+    return tail.size() >= 5 && tail.substr(tail.size() - 5) == "%%EOF";
+}
+
 } // namespace
 
 PdfOutcome WritePdfOutput(const std::string& path, const std::function<bool(const std::string&)>& write)
@@ -39,7 +52,7 @@ PdfOutcome WritePdfOutput(const std::string& path, const std::function<bool(cons
         return {write(path), 0};
     }
     std::string bytes;
-    const bool made = write(memoryPath) && ReadAll(fd, bytes);
+    const bool made = write(memoryPath) && ReadAll(fd, bytes) && IsWholePdf(bytes);
     ::close(fd);
     if (!made) {
         return {false, 0};
