@@ -25,7 +25,7 @@ protected:
     /// A new job whose line `key=...` of the general section holds `rawValue` (Windows-1252 bytes).
     std::string JobWith(const std::string& name, const std::string& key, const std::string& rawValue) const
     {
-        const std::string job = NewJob(name);
+        std::string job = NewJob(name);
         std::string bytes = ReadWholeFile(job);
         const std::string line = Utf8ToCp1252(key + "=");
         const size_t at = bytes.find("\r\n" + line);
@@ -94,7 +94,8 @@ TEST_F(ControlCharacterCtlTest, AValueThatCouldNotBeReadIsQuotedEscaped)
     const CtlResult get = Run({"get", job, kGeneral + "\\Con Coordinador"});
     ASSERT_EQ(get.exitCode, 0) << get.err;
     EXPECT_EQ(get.out, "SI\n");
-    EXPECT_NE(get.err.find("Con Coordinador - Formato booleano incorrecto: \\x1b]0;x\\x07"), std::string::npos)
+    EXPECT_NE(get.err.find("Con Coordinador - Formato booleano incorrecto: \\x1b]0;x\\x07"),
+              std::string::npos)
         << get.err;
     EXPECT_FALSE(HoldsRawControl(get.err));
 }

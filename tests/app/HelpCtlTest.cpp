@@ -31,16 +31,17 @@ protected:
 };
 
 // The headings and words the command-line library writes by itself in English.
-const char* const kEnglish[] = {"Usage", "Options", "Positionals", "Subcommands", "REQUIRED", "Needs:",
-                                "Excludes:", "Print this help", "TEXT", "INT", "Run with", "is required"};
+const char* const kEnglish[] = {"Usage",    "Options", "Positionals", "Subcommands",
+                                "REQUIRED", "Needs:",  "Excludes:",   "Print this help",
+                                "TEXT",     "INT",     "Run with",    "is required"};
 
 TEST_F(HelpCtlTest, EveryHelpIsInSpanish)
 {
     const std::vector<std::string> subcommands = Subcommands();
     const std::vector<std::string> expected = {
-        "new",  "get",     "set",  "validate", "diff",    "encode",       "decode",      "frame",
-        "parse", "report", "label", "definition", "info", "send",         "receive",     "events",
-        "clear-events", "clear-times", "clear-config", "set-code", "simulate"};
+        "new",     "get",    "set",          "validate",    "diff",         "encode",   "decode",
+        "frame",   "parse",  "report",       "label",       "definition",   "info",     "send",
+        "receive", "events", "clear-events", "clear-times", "clear-config", "set-code", "simulate"};
     EXPECT_EQ(subcommands, expected);
 
     const CtlResult top = Run({"--help"});
@@ -54,8 +55,9 @@ TEST_F(HelpCtlTest, EveryHelpIsInSpanish)
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_EQ(help.err, "");
         EXPECT_NE(help.out.find("\nUso: vtx73ctl " + name + " [OPCIONES]"), std::string::npos) << help.out;
-        EXPECT_NE(help.out.find("\nOpciones:\n  -h,--help                     Muestra esta ayuda y termina\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            help.out.find("\nOpciones:\n  -h,--help                     Muestra esta ayuda y termina\n"),
+            std::string::npos)
             << help.out;
         for (const char* word : kEnglish) {
             EXPECT_EQ(help.out.find(word), std::string::npos) << word << " in\n" << help.out;
@@ -70,8 +72,11 @@ TEST_F(HelpCtlTest, HelpKeepsTheNamesAndSaysWhatTheyTake)
         std::string subcommand;
         std::vector<std::string> lines; ///< parts of the help, each at the start of its line
     } cases[] = {
-        {"get", {"Uso: vtx73ctl get [OPCIONES] ARCHIVO RUTA...", "  ARCHIVO OBLIGATORIO ", "  RUTA ... OBLIGATORIO "}},
-        {"set", {"Uso: vtx73ctl set [OPCIONES] ARCHIVO RUTA=VALOR...", "  -o,--output SALIDA ", "  --force "}},
+        {"get",
+         {"Uso: vtx73ctl get [OPCIONES] ARCHIVO RUTA...", "  ARCHIVO OBLIGATORIO ",
+          "  RUTA ... OBLIGATORIO "}},
+        {"set",
+         {"Uso: vtx73ctl set [OPCIONES] ARCHIVO RUTA=VALOR...", "  -o,--output SALIDA ", "  --force "}},
         {"report",
          {"Uso: vtx73ctl report [OPCIONES] ARCHIVO", "  --equipment N (0 a 6) OBLIGATORIA",
           "  --format text|html|pdf "}},
@@ -100,28 +105,41 @@ TEST_F(HelpCtlTest, ARefusedCommandLineIsToldInSpanishWithItsHelp)
     } cases[] = {
         {{}, "vtx73ctl: falta el subcomando", "vtx73ctl"},
         {{"borrar"}, "vtx73ctl: 'borrar' no es un subcomando de vtx73ctl", "vtx73ctl"},
-        {{"--edition", "XX", "new", "-o", Path("x.e73")}, "vtx73ctl: --edition: 'XX' no es ninguno de BAS|HV|MDX",
+        {{"--edition", "XX", "new", "-o", Path("x.e73")},
+         "vtx73ctl: --edition: 'XX' no es ninguno de BAS|HV|MDX",
          "vtx73ctl"},
         {{"get"}, "vtx73ctl get: falta el argumento ARCHIVO", "vtx73ctl get"},
         {{"get", job}, "vtx73ctl get: falta el argumento RUTA", "vtx73ctl get"},
         {{"report", job}, "vtx73ctl report: falta la opción obligatoria --equipment", "vtx73ctl report"},
-        {{"report", "--equipment", "7", job}, "vtx73ctl report: --equipment: el valor 7 está fuera del rango 0 a 6",
+        {{"report", "--equipment", "7", job},
+         "vtx73ctl report: --equipment: el valor 7 está fuera del rango 0 a 6",
          "vtx73ctl report"},
-        {{"report", "--equipment", "uno", job}, "vtx73ctl report: --equipment: 'uno' no es un número entero",
+        {{"report", "--equipment", "uno", job},
+         "vtx73ctl report: --equipment: 'uno' no es un número entero",
          "vtx73ctl report"},
         {{"report", "--equipment", "1", "--format", "doc", job},
-         "vtx73ctl report: --format: 'doc' no es ninguno de text|html|pdf", "vtx73ctl report"},
+         "vtx73ctl report: --format: 'doc' no es ninguno de text|html|pdf",
+         "vtx73ctl report"},
         {{"info", "--equipment"}, "vtx73ctl info: --equipment: falta su valor, N (0 a 6)", "vtx73ctl info"},
         {{"info", "--port", "/dev/null", "--modem", "/dev/null", "--number", "1"},
-         "vtx73ctl info: --port no se puede usar junto con --modem", "vtx73ctl info"},
-        {{"info", "--modem", "/dev/null"}, "vtx73ctl info: --modem necesita también --number", "vtx73ctl info"},
+         "vtx73ctl info: --port no se puede usar junto con --modem",
+         "vtx73ctl info"},
+        {{"info", "--modem", "/dev/null"},
+         "vtx73ctl info: --modem necesita también --number",
+         "vtx73ctl info"},
         {{"get", job, "x", "--bogus"}, "vtx73ctl get: no se esperaba el argumento --bogus", "vtx73ctl get"},
-        {{"validate", job, job}, "vtx73ctl validate: no se esperaba el argumento " + job, "vtx73ctl validate"},
-        {{"diff", job, job, job}, "vtx73ctl diff: ARCHIVO: admite a lo sumo 2 valores y recibió 3", "vtx73ctl diff"},
+        {{"validate", job, job},
+         "vtx73ctl validate: no se esperaba el argumento " + job,
+         "vtx73ctl validate"},
+        {{"diff", job, job, job},
+         "vtx73ctl diff: ARCHIVO: admite a lo sumo 2 valores y recibió 3",
+         "vtx73ctl diff"},
         {{"frame", "--link", "car", "--hex", "76", "--hex", "77"},
-         "vtx73ctl frame: --hex: admite a lo sumo 1 valor y recibió 2", "vtx73ctl frame"},
+         "vtx73ctl frame: --hex: admite a lo sumo 1 valor y recibió 2",
+         "vtx73ctl frame"},
         {{"encode", "--equipment", "1", "--packet", "x", job},
-         "vtx73ctl encode: --packet: 'x' no es un número entero", "vtx73ctl encode"},
+         "vtx73ctl encode: --packet: 'x' no es un número entero",
+         "vtx73ctl encode"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QuotedArguments(c.arguments));

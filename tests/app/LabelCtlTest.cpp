@@ -30,7 +30,7 @@ protected:
     /// A new HV job with the representative values.
     std::string RepresentativeJob() const
     {
-        const std::string job = NewJob("obra.a73");
+        std::string job = NewJob("obra.a73");
         std::vector<std::string> arguments = {"set", job};
         for (const std::string& assignment : RepresentativeAssignments()) {
             arguments.push_back(assignment);

@@ -93,7 +93,8 @@ TEST_F(OutputFailureCtlTest, AFullDeviceAsTheOutputFileIsNamedWithItsReason)
         // Qt's PDF writer does not see a full disk by itself.
         {{"report", "--equipment", "1", "--format", "pdf", "-o", kFull, job},
          "vtx73ctl report: no se pudo escribir el reporte"},
-        {{"label", "--controller", "car1", "-o", kFull, job}, "vtx73ctl label: no se pudo escribir la etiqueta"},
+        {{"label", "--controller", "car1", "-o", kFull, job},
+         "vtx73ctl label: no se pudo escribir la etiqueta"},
         {{"label", "--controller", "coordinator", "--format", "pdf", "-o", kFull, job},
          "vtx73ctl label: no se pudo escribir la etiqueta"},
         {{"definition", "--unpack", definition, "-o", kFull},
@@ -123,14 +124,17 @@ TEST_F(OutputFailureCtlTest, AFileCutShortIsNotLeftBehind)
         std::string file;
         std::string message;
     } cases[] = {
-        {{"report", "--equipment", "1", "-o", Path("reporte.txt"), job}, "reporte.txt",
+        {{"report", "--equipment", "1", "-o", Path("reporte.txt"), job},
+         "reporte.txt",
          "vtx73ctl report: no se pudo escribir el reporte en '" + Path("reporte.txt") +
              "': el archivo es demasiado grande\n"},
-        {{"label", "--controller", "car2", "-o", Path("etiqueta.svg"), job}, "etiqueta.svg",
+        {{"label", "--controller", "car2", "-o", Path("etiqueta.svg"), job},
+         "etiqueta.svg",
          "vtx73ctl label: no se pudo escribir la etiqueta en '" + Path("etiqueta.svg") +
              "': el archivo es demasiado grande\n"},
         // The limit stops the PDF while it is made, before it is stored: a PDF cut short is not one.
-        {{"report", "--equipment", "1", "--format", "pdf", "-o", Path("reporte.pdf"), job}, "reporte.pdf",
+        {{"report", "--equipment", "1", "--format", "pdf", "-o", Path("reporte.pdf"), job},
+         "reporte.pdf",
          "vtx73ctl report: no se pudo generar el PDF del reporte\n"},
     };
     for (const auto& c : cases) {

@@ -17,7 +17,8 @@ TEST(TerminalTextTest, EscapesControlsAndBrokenBytesAndKeepsTheRest)
         std::string lines; ///< EscapeControlsInLines
     } cases[] = {
         // Printable text, accents, the euro sign and a no-break space are kept byte for byte.
-        {"Edificio Ñandú € 12\xC2\xA0m \\x1b", "Edificio Ñandú € 12\xC2\xA0m \\x1b", "Edificio Ñandú € 12\xC2\xA0m \\x1b"},
+        {"Edificio Ñandú € 12\xC2\xA0m \\x1b", "Edificio Ñandú € 12\xC2\xA0m \\x1b",
+         "Edificio Ñandú € 12\xC2\xA0m \\x1b"},
         {"", "", ""},
         {"a\x1b[2Jb", "a\\x1b[2Jb", "a\\x1b[2Jb"},
         {std::string("a\0b", 3), "a\\x00b", "a\\x00b"},
@@ -42,7 +43,8 @@ TEST(TerminalTextTest, EscapesControlsAndBrokenBytesAndKeepsTheRest)
 
 TEST(TerminalTextTest, JsonGetsEscapesForC1Only)
 {
-    EXPECT_EQ(EscapeC1ForJson("{\"a\": \"x\xC2\x9by\xC2\xA0\\u001b\"}"), "{\"a\": \"x\\u009by\xC2\xA0\\u001b\"}");
+    EXPECT_EQ(EscapeC1ForJson("{\"a\": \"x\xC2\x9by\xC2\xA0\\u001b\"}"),
+              "{\"a\": \"x\\u009by\xC2\xA0\\u001b\"}");
     EXPECT_EQ(EscapeC1ForJson("\xC2"), "\xC2");
 }
 

@@ -57,22 +57,25 @@ int RunCtl(int argc, char** argv)
 {
     // Named here rather than after argv[0], so that the help and the messages read "vtx73ctl" however the
     // program was started.
-    CLI::App app{"vtx73ctl: herramienta de línea de órdenes del configurador de controladores de ascensor VTX73",
-                 "vtx73ctl"};
+    CLI::App app{
+        "vtx73ctl: herramienta de línea de órdenes del configurador de controladores de ascensor VTX73",
+        "vtx73ctl"};
     app.formatter(std::make_shared<CtlHelpFormatter>());
     // Set before any option or subcommand is added: the subcommands inherit them.
     app.option_defaults()->group("Opciones");
     app.group("Subcomandos");
     app.set_help_flag("-h,--help", "Muestra esta ayuda y termina");
     app.set_version_flag("--version",
-                         std::string("vtx73ctl ") + VTX73_VERSION_TEXT + (BuildInfo::kDebugBuild ? " (debug)" : ""),
+                         std::string("vtx73ctl ") + VTX73_VERSION_TEXT +
+                             (BuildInfo::kDebugBuild ? " (debug)" : ""),
                          "Muestra la versión del programa y termina");
     app.require_subcommand(1);
 
     CtlContext context;
     app.add_option("--edition", context.edition, "Edición del producto: BAS, HV o MDX")
         ->transform(OneOf({"BAS", "HV", "MDX"}, true));
-    app.add_option("--definitions", context.definitionsDir, "Carpeta de los archivos de definición de programa")
+    app.add_option("--definitions", context.definitionsDir,
+                   "Carpeta de los archivos de definición de programa")
         ->type_name("CARPETA");
     app.add_flag("--yes", context.yes, "Responde Sí a todas las preguntas (si no, No)");
 

@@ -147,13 +147,12 @@ void SetupDefinitionCommand(CLI::App& sub, CtlContext& context)
     auto options = std::make_shared<DefinitionOptions>();
     CLI::Option* dump = sub.add_flag("--dump", options->dump,
                                      "Muestra el texto plano del archivo de definición de la edición en uso");
-    CLI::Option* pack =
-        sub.add_option("--pack", options->packInput, "Empaqueta un texto plano UTF-8 en un archivo de definición")
-            ->type_name("ENTRADA");
-    CLI::Option* unpack =
-        sub.add_option("--unpack", options->unpackInput,
-                       "Desempaqueta un archivo de definición en texto plano UTF-8")
-            ->type_name("ENTRADA");
+    CLI::Option* pack = sub.add_option("--pack", options->packInput,
+                                       "Empaqueta un texto plano UTF-8 en un archivo de definición")
+                            ->type_name("ENTRADA");
+    CLI::Option* unpack = sub.add_option("--unpack", options->unpackInput,
+                                         "Desempaqueta un archivo de definición en texto plano UTF-8")
+                              ->type_name("ENTRADA");
     CLI::Option* output =
         sub.add_option("-o,--output", options->output, "El archivo que escriben --pack y --unpack")
             ->type_name("SALIDA");

@@ -213,12 +213,13 @@ void RunSend(CtlContext& context, const DeviceOptions& options)
     }
     const int differences = ListDifferences(document->Job(), *readBack);
     if (differences > 0) {
-        environment.Fail(kExitNegative,
-                         differences == 1
-                             ? std::string("1 valor de los que lleva la configuración se leyó distinto del enviado")
-                             : StrPrintf("%d valores de los que lleva la configuración se leyeron distintos de los "
-                                         "enviados",
-                                         differences));
+        environment.Fail(
+            kExitNegative,
+            differences == 1
+                ? std::string("1 valor de los que lleva la configuración se leyó distinto del enviado")
+                : StrPrintf("%d valores de los que lleva la configuración se leyeron distintos de los "
+                            "enviados",
+                            differences));
     }
 }
 
@@ -278,7 +279,9 @@ void SetupInfoCommand(CLI::App& sub, CtlContext& context)
 void SetupSendCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = AddDeviceOptions(sub, context);
-    sub.add_option("file", options->file, "El archivo de obra que se envía")->required()->type_name("ARCHIVO");
+    sub.add_option("file", options->file, "El archivo de obra que se envía")
+        ->required()
+        ->type_name("ARCHIVO");
     sub.add_flag("--verify", options->verify, "Vuelve a leer la configuración y compara lo que lleva");
     OnRun(sub, options, context, RunSend);
 }

@@ -110,7 +110,8 @@ bool ResolveDeviceCode(DeviceOptions& options, CtlContext& context)
 std::shared_ptr<DeviceOptions> AddDeviceOptions(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<DeviceOptions>();
-    sub.add_flag("--sim", options->sim, "Habla con el simulador de controladores (su cable sigue a --equipment)");
+    sub.add_flag("--sim", options->sim,
+                 "Habla con el simulador de controladores (su cable sigue a --equipment)");
     AddTransportOptions(sub, options->transport);
     sub.add_option("--equipment", options->equipment,
                    "0 el coordinador, 1 a 6 un controlador de cabina (por defecto 1)")
@@ -121,7 +122,8 @@ std::shared_ptr<DeviceOptions> AddDeviceOptions(CLI::App& sub, CtlContext& conte
     sub.add_option("--code-file", options->codeFile,
                    "Un archivo que solo usted pueda leer (chmod 600) con el código de acceso")
         ->type_name("ARCHIVO");
-    sub.add_option("--serial", options->serial, "El número de obra que informan los controladores del simulador")
+    sub.add_option("--serial", options->serial,
+                   "El número de obra que informan los controladores del simulador")
         ->transform(IntegerRange(0, kMaxJobNumber));
     sub.add_option("--sim-job", options->simJob,
                    "Un archivo de obra cuya configuración tienen los controladores del simulador")

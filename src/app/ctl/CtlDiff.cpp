@@ -18,8 +18,8 @@
 #include "CtlDeviceSession.h"
 #include "CtlEnvironment.h"
 #include "CtlOutput.h"
-#include "CtlTexts.h"
 #include "CtlSubcommands.h"
+#include "CtlTexts.h"
 #include "CtlValidators.h"
 #include "TerminalText.h"
 
@@ -64,8 +64,8 @@ void Report(CtlContext& context, const DiffOptions& options, const ConfigItem& l
         text = EscapeC1ForJson(listing.Json(leftName, rightName));
     } else {
         for (const DiffListing::Row& row : listing.Rows()) {
-            text += EscapeControls(row.path) + '\t' + EscapeControls(row.left) + '\t' + EscapeControls(row.right) +
-                    '\n';
+            text += EscapeControls(row.path) + '\t' + EscapeControls(row.left) + '\t' +
+                    EscapeControls(row.right) + '\n';
         }
     }
     if (const int error = WriteStandardOutput(text)) {
@@ -131,8 +131,9 @@ void RunDiff(CtlContext& context, const DiffOptions& options)
     const size_t wanted = controller ? 1 : 2;
     if (options.files.size() != wanted) {
         CtlEnvironment environment(context, "diff");
-        environment.Fail(kExitUsage, controller ? "indique un archivo de obra para comparar con el controlador"
-                                                : "indique dos archivos de obra, o uno y una línea a un controlador");
+        environment.Fail(kExitUsage,
+                         controller ? "indique un archivo de obra para comparar con el controlador"
+                                    : "indique dos archivos de obra, o uno y una línea a un controlador");
         return;
     }
     if (controller) {

@@ -33,7 +33,7 @@ CtlHelpFormatter::CtlHelpFormatter()
 
 std::string CtlHelpFormatter::ArgumentName(const CLI::Option& option)
 {
-    const std::string kind = ValueKind(option);
+    std::string kind = ValueKind(option);
     if (!kind.empty() && kind != "N" && kind != "TEXTO" && kind != "NÚMERO") {
         return kind;
     }

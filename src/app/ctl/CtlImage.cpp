@@ -109,8 +109,11 @@ void SetupDecodeCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<ImageOptions>();
     AddCommonOptions(sub, *options);
-    sub.add_option("--hex", options->hex, "El paquete de 200 bytes en hexadecimal")->required()->type_name("HEX");
-    sub.add_option("FILE", options->file, "El archivo de obra en que se decodifica (por defecto, una obra nueva)")
+    sub.add_option("--hex", options->hex, "El paquete de 200 bytes en hexadecimal")
+        ->required()
+        ->type_name("HEX");
+    sub.add_option("FILE", options->file,
+                   "El archivo de obra en que se decodifica (por defecto, una obra nueva)")
         ->type_name("ARCHIVO");
     sub.add_option("-o,--output", options->output, "El archivo de obra que se guarda")
         ->required()

@@ -188,8 +188,8 @@ void RunSet(CtlContext& context, const SetOptions& options)
             return;
         }
         if (IsJobFileHeader(*edited, *assignment.item)) {
-            environment.Fail(kExitUsage,
-                             assignment.path + ": la cabecera del archivo no es un valor que se pueda cambiar");
+            environment.Fail(kExitUsage, assignment.path +
+                                             ": la cabecera del archivo no es un valor que se pueda cambiar");
             return;
         }
         // Values are read as a job file reads them; their limits are checked below, once all are in.
@@ -268,7 +268,8 @@ void SetupGetCommand(CLI::App& sub, CtlContext& context)
 {
     auto options = std::make_shared<GetOptions>();
     sub.add_option("file", options->file, "El archivo de obra")->required()->type_name("ARCHIVO");
-    sub.add_option("paths", options->paths, "Nombres completos de los valores, separados por barras invertidas")
+    sub.add_option("paths", options->paths,
+                   "Nombres completos de los valores, separados por barras invertidas")
         ->required()
         ->type_name("RUTA");
     sub.callback([options, &context] { RunGet(context, *options); });

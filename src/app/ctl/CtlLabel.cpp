@@ -89,7 +89,9 @@ void SetupLabelCommand(CLI::App& sub, CtlContext& context)
         ->transform(IntegerRange(kFirstModel, kLastModel));
     sub.add_option("--format", options->format, "svg (por defecto) o pdf")
         ->transform(OneOf({"svg", "pdf"}, true));
-    sub.add_option("-o,--output", options->output, "El archivo que se escribe")->required()->type_name("SALIDA");
+    sub.add_option("-o,--output", options->output, "El archivo que se escribe")
+        ->required()
+        ->type_name("SALIDA");
     sub.add_option("FILE", options->file, "El archivo de obra")->required()->type_name("ARCHIVO");
     sub.callback([options, &context] { RunLabel(*options, context); });
 }

@@ -140,11 +140,13 @@ std::string Translate(const CLI::App& top, const CLI::App& where, const CLI::Par
             return what.substr(0, what.size() - kTooManyInputsFlag.size()) + " no lleva valor";
         }
         if (EndsWith(what, kTrueFalse)) {
-            return what.substr(0, what.size() - kTrueFalse.size()) + ": el valor debe ser true, false o un número";
+            return what.substr(0, what.size() - kTrueFalse.size()) +
+                   ": el valor debe ser true, false o un número";
         }
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
-        if (EndsWith(what, kMissingValue) && SplitAt(what, ": ", a, b) && b.find(kRequiredType) != std::string::npos) {
+        if (EndsWith(what, kMissingValue) && SplitAt(what, ": ", a, b) &&
+            b.find(kRequiredType) != std::string::npos) {
             const CLI::Option* option = FindOption(where, top, a);
             return Shown(where, top, a) + ": falta su valor" +
                    (option != nullptr ? ", " + CtlHelpFormatter::ValueKind(*option) : std::string());
@@ -161,8 +163,8 @@ std::string Translate(const CLI::App& top, const CLI::App& where, const CLI::Par
                 return Shown(where, top, a) + ": admite a lo sumo " + Values(wanted) + " y recibió " + got;
             }
         }
-        for (const auto& [head, words] : {std::pair{kExpectedExactly, "exactamente "},
-                                          std::pair{kExpectedAtLeast, "al menos "}}) {
+        for (const auto& [head, words] :
+             {std::pair{kExpectedExactly, "exactamente "}, std::pair{kExpectedAtLeast, "al menos "}}) {
             std::string wanted, rest, name, got;
             if (StartsWith(what, head) &&
                 SplitAt(std::string_view(what).substr(head.size()), kArgumentsTo, wanted, rest) &&
@@ -198,7 +200,8 @@ std::string ParseErrorMessage(const CLI::App& app, const CLI::ParseError& error)
     // An option of the tool itself, refused after the subcommand was read, is the tool's.
     const std::string what = error.what();
     const std::string first = what.substr(0, what.find_first_of(": "));
-    if (where != &app && where->get_option_no_throw(first) == nullptr && app.get_option_no_throw(first) != nullptr) {
+    if (where != &app && where->get_option_no_throw(first) == nullptr &&
+        app.get_option_no_throw(first) != nullptr) {
         where = &app;
     }
     return Message(app, *where, error);

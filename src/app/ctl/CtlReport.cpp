@@ -116,7 +116,8 @@ void SetupReportCommand(CLI::App& sub, CtlContext& context)
         ->transform(IntegerRange(0, 6));
     sub.add_option("--format", options->format, "text (por defecto), html o pdf")
         ->transform(OneOf({"text", "html", "pdf"}, true));
-    sub.add_option("-o,--output", options->output, "El archivo que se escribe (por defecto, la salida estándar)")
+    sub.add_option("-o,--output", options->output,
+                   "El archivo que se escribe (por defecto, la salida estándar)")
         ->type_name("SALIDA");
     sub.add_option("FILE", options->file, "El archivo de obra")->required()->type_name("ARCHIVO");
     sub.callback([options, &context] { RunReport(*options, context); });

@@ -157,12 +157,12 @@ void RunSimulate(CtlContext& context, const SimulateOptions& options)
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (options.trace) {
         const ControllerSimulator::Statistics stats = simulator.Stats();
-        std::fprintf(
-            stderr,
-            "simulate: %zu tramas, %zu respondidas, %zu descartadas, %zu rechazadas, %zu bytes recibidos, %zu bytes "
-            "enviados\n",
-            stats.frames, stats.answered, stats.dropped, stats.rejectedFrames, host.BytesIn(),
-            host.BytesOut());
+        std::fprintf(stderr,
+                     "simulate: %zu tramas, %zu respondidas, %zu descartadas, %zu rechazadas, %zu bytes "
+                     "recibidos, %zu bytes "
+                     "enviados\n",
+                     stats.frames, stats.answered, stats.dropped, stats.rejectedFrames, host.BytesIn(),
+                     host.BytesOut());
     }
 }
 
@@ -173,7 +173,8 @@ void SetupSimulateCommand(CLI::App& sub, CtlContext& context)
     auto options = std::make_shared<SimulateOptions>();
     sub.add_flag("--pty", options->pty,
                  "Atiende un pseudoterminal y muestra primero la ruta de su lado esclavo");
-    sub.add_flag("--modem", options->modem, "Responde primero como un módem Hayes y luego como los controladores");
+    sub.add_flag("--modem", options->modem,
+                 "Responde primero como un módem Hayes y luego como los controladores");
     sub.add_option("--equipment", options->equipment,
                    "Equipo en que está enchufado el cable: 0 el coordinador, 1 a 6 una cabina")
         ->transform(IntegerRange(0, 6));

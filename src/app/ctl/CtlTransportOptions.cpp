@@ -88,17 +88,20 @@ void EnsureQtApplication()
 void AddTransportOptions(CLI::App& sub, TransportOptions& options)
 {
     CLI::Option* port =
-        sub.add_option("--port", options.port,
-                       "Habla por este puerto serie: la ruta de un dispositivo, o un número de puerto (1 = el "
-                       "primero)")
+        sub.add_option(
+               "--port", options.port,
+               "Habla por este puerto serie: la ruta de un dispositivo, o un número de puerto (1 = el "
+               "primero)")
             ->type_name("DISPOSITIVO");
-    sub.add_option("--stop-bits", options.stopBits, "Bits de parada del puerto serie (un reintento los alterna)")
+    sub.add_option("--stop-bits", options.stopBits,
+                   "Bits de parada del puerto serie (un reintento los alterna)")
         ->transform(OneOf({"1", "2"}));
-    CLI::Option* modem =
-        sub.add_option("--modem", options.modem, "Llama al controlador por el módem Hayes de este dispositivo serie")
-            ->type_name("DISPOSITIVO");
+    CLI::Option* modem = sub.add_option("--modem", options.modem,
+                                        "Llama al controlador por el módem Hayes de este dispositivo serie")
+                             ->type_name("DISPOSITIVO");
     CLI::Option* number =
-        sub.add_option("--number", options.number, "El número de teléfono que marca el módem")->type_name("NÚMERO");
+        sub.add_option("--number", options.number, "El número de teléfono que marca el módem")
+            ->type_name("NÚMERO");
     port->excludes(modem);
     modem->needs(number);
     number->needs(modem);

@@ -58,7 +58,7 @@ CLI::Validator IntegerRange(int minimum, int maximum)
         "N (" + range + ")");
 }
 
-CLI::Validator OneOf(std::vector<std::string> names, bool ignoreCase)
+CLI::Validator OneOf(const std::vector<std::string>& names, bool ignoreCase)
 {
     std::string list;
     for (const std::string& name : names) {

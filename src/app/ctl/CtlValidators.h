@@ -14,4 +14,4 @@ CLI::Validator IntegerRange(int minimum, int maximum);
 
 /// One of `names` ("text|html|pdf" in the help). With `ignoreCase` any case is taken, and the value is
 /// passed on as the list spells it.
-CLI::Validator OneOf(std::vector<std::string> names, bool ignoreCase = false);
+CLI::Validator OneOf(const std::vector<std::string>& names, bool ignoreCase = false);
