@@ -130,7 +130,7 @@ TEST_F(PtySilentControllerCtlTest, ANeverAnsweringControllerGetsTheRequestFiveTi
         EXPECT_NE(exitCodes[run], 0) << info;
         EXPECT_NE(info.find("Tiempo de espera"), std::string::npos) << info;
         const std::string trace = ReadWholeFile(Path("simulate" + std::to_string(run)));
-        const bool five = trace.find("simulate: 5 frames,") != std::string::npos;
+        const bool five = trace.find("simulate: 5 tramas,") != std::string::npos;
         fiveTimes += five ? 1 : 0;
         EXPECT_TRUE(five) << "run " << run << ":\n" << trace;
     }

@@ -196,7 +196,7 @@ TEST_F(PdfExportTest, CommandLineWritesTheSamePdfsWithoutADisplay)
     const CtlRun unwritable =
         RunCtl({"label", "--controller", "car1", "--format", "pdf", "-o", job + "/no/x.pdf", job});
     EXPECT_EQ(2, unwritable.exitCode);
-    EXPECT_TRUE(unwritable.err.contains("cannot write")) << unwritable.err.toStdString();
+    EXPECT_TRUE(unwritable.err.contains("no se pudo escribir la etiqueta")) << unwritable.err.toStdString();
 }
 
 } // namespace
