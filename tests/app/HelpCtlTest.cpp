@@ -81,6 +81,9 @@ TEST_F(HelpCtlTest, HelpKeepsTheNamesAndSaysWhatTheyTake)
          {"Uso: vtx73ctl report [OPCIONES] ARCHIVO", "  --equipment N (0 a 6) OBLIGATORIA",
           "  --format text|html|pdf "}},
         {"diff", {"Uso: vtx73ctl diff [OPCIONES] [ARCHIVO...]"}},
+        // A flag takes no value: nothing stands between its name and what it excludes.
+        {"definition",
+         {"  --dump Excluye: --pack --unpack --output\n", "  --pack ENTRADA Excluye: --dump --unpack\n"}},
         {"info",
          {"  --port DISPOSITIVO Excluye: --modem", "  --modem DISPOSITIVO Necesita: --number Excluye: --port",
           "  --stop-bits 1|2 ", "  --code-file ARCHIVO "}},

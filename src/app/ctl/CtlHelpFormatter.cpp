@@ -65,8 +65,9 @@ std::string CtlHelpFormatter::make_option_opts(const CLI::Option* option) const
     std::string text;
     const bool positional = !option->nonpositional();
     if (option->get_type_size() != 0) {
-        if (!positional) {
-            text += " " + ValueKind(*option);
+        const std::string kind = ValueKind(*option);
+        if (!positional && !kind.empty()) {
+            text += " " + kind;
         }
         if (option->get_expected_max() == CLI::detail::expected_max_vector_size) {
             text += " ...";
