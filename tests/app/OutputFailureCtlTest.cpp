@@ -65,6 +65,9 @@ TEST_F(OutputFailureCtlTest, AFullStandardOutputIsNamedOnceAndExitsTwo)
         {{"diff", job, other},
          "vtx73ctl diff: no se pudo escribir las diferencias en la salida estándar: " + kNoSpace + "\n"},
         {{"frame", "--link", "car", "--hex", "76"}, "vtx73ctl frame" + generic},
+        {{"report", "--help"},
+         "vtx73ctl: no se pudo escribir la ayuda en la salida estándar: " + kNoSpace + "\n"},
+        {{"--version"}, "vtx73ctl: no se pudo escribir la versión en la salida estándar: " + kNoSpace + "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QuotedArguments(c.arguments));

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,22 @@ constexpr SubcommandInfo kSubcommands[] = {
     {"simulate", "Ejecuta el simulador de controladores", SetupSimulateCommand},
 };
 
+constexpr const char* kHelpOptionText = "Muestra esta ayuda y termina";
+
+// The help or the version, written as the library writes them, to standard output; a write that fails is
+// a failure as for any command.
+int ShowAndExit(const CLI::App& app, const CLI::ParseError& request, const char* what)
+{
+    errno = 0;
+    app.exit(request);
+    std::cout.flush();
+    if (!std::cout) {
+        std::fprintf(stderr, "vtx73ctl: %s\n", CannotWriteText(what, "", errno).c_str());
+        return kExitUsage;
+    }
+    return kExitSuccess;
+}
+
 } // namespace
 
 int RunCtl(int argc, char** argv)
@@ -64,7 +81,7 @@ int RunCtl(int argc, char** argv)
     // Set before any option or subcommand is added: the subcommands inherit them.
     app.option_defaults()->group("Opciones");
     app.group("Subcomandos");
-    app.set_help_flag("-h,--help", "Muestra esta ayuda y termina");
+    app.set_help_flag("-h,--help", kHelpOptionText);
     app.set_version_flag("--version",
                          std::string("vtx73ctl ") + VTX73_VERSION_TEXT +
                              (BuildInfo::kDebugBuild ? " (debug)" : ""),
@@ -82,18 +99,18 @@ int RunCtl(int argc, char** argv)
     for (const SubcommandInfo& info : kSubcommands) {
         CLI::App* sub = app.add_subcommand(info.name, info.description);
         // A subcommand makes its help option before it takes the parent's defaults: again, in their group.
-        sub->set_help_flag("-h,--help", "Muestra esta ayuda y termina");
+        sub->set_help_flag("-h,--help", kHelpOptionText);
         info.setup(*sub, context);
     }
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return ShowAndExit(app, e, "la ayuda");
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
+        return ShowAndExit(app, e, "la ayuda");
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return ShowAndExit(app, e, "la versión");
     } catch (const CLI::ParseError& e) {
         std::fputs(EscapeControlsInLines(ParseErrorMessage(app, e)).c_str(), stderr);
         return kExitUsage;

@@ -105,7 +105,8 @@ void RunSimulate(CtlContext& context, const SimulateOptions& options)
     std::string problem;
     const std::optional<FaultPlan> faults = FaultPlan::Parse(options.faults, &problem);
     if (!faults) {
-        environment.Fail(kExitUsage, "--faults: " + problem);
+        // The simulator's fault list is a developer's tool and words its problems itself.
+        environment.Fail(kExitUsage, "--faults: lista de fallas no válida (" + problem + ")");
         return;
     }
     ControllerSimulator simulator(environment.GetEdition(), *definition);
