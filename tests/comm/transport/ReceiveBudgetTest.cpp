@@ -1,7 +1,7 @@
 // The bound on what waits for the user-interface thread, and how its drops are logged: without a line.
 
-#include "comm/transport/DropReport.h"
 #include "comm/transport/ReceiveBudget.h"
+#include "comm/transport/DropReport.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,8 @@ std::vector<uint64_t> Records(const std::vector<Event>& events, uint64_t* flushe
     DropReport report(1000);
     std::vector<uint64_t> records;
     for (const Event& event : events) {
-        const uint64_t record = event.dropped ? report.Dropped(event.bytes, event.atMs) : report.Taken(event.atMs);
+        const uint64_t record =
+            event.dropped ? report.Dropped(event.bytes, event.atMs) : report.Taken(event.atMs);
         if (record != 0) {
             records.push_back(record);
         }
@@ -140,7 +141,8 @@ TEST(DropReport, ManyShortBurstsAreRecordedAtMostOncePerInterval)
     std::vector<int64_t> at;
     uint64_t sum = 0;
     for (const Event& event : events) {
-        const uint64_t record = event.dropped ? report.Dropped(event.bytes, event.atMs) : report.Taken(event.atMs);
+        const uint64_t record =
+            event.dropped ? report.Dropped(event.bytes, event.atMs) : report.Taken(event.atMs);
         if (record != 0) {
             at.push_back(event.atMs);
             sum += record;
