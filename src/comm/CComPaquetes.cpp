@@ -8,6 +8,7 @@
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -175,7 +176,9 @@ void CComPaquetes::AddMessage(const std::string& text)
 
 void CComPaquetes::AddReceiveMessage(const std::string& text)
 {
-    ++m_windowFaults;
+    if (m_windowFaults < std::numeric_limits<int>::max()) {
+        ++m_windowFaults;
+    }
     if (m_windowFaults <= kMaxReceiveMessages) {
         AddMessage(text);
         return;

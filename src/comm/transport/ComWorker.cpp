@@ -315,10 +315,9 @@ void ComWorker::LogDrops(uint64_t dropped)
         return;
     }
     TV_Log(kLogWarning,
-           "CComBase::OnRead - Se descartaron %llu bytes recibidos en %s: ya esperaban %zu de %zu bytes "
-           "para la interfaz",
-           static_cast<unsigned long long>(dropped), m_name.c_str(), m_state.receiveBudget.Waiting(),
-           m_state.receiveBudget.Limit());
+           "CComBase::OnRead - Se descartaron %llu bytes recibidos en %s (ya había %zu bytes esperando a la "
+           "interfaz)",
+           static_cast<unsigned long long>(dropped), m_name.c_str(), m_state.receiveBudget.Limit());
 }
 
 void ComWorker::Emit(const uint8_t* bytes, size_t length)
