@@ -29,8 +29,9 @@ if ((${#missing[@]})); then
 fi
 
 cd "$VTX73_ROOT"
-# The flags Debian builds its own packages with (fortified functions, stack protector, read-only
-# relocations); the build type adds the optimisation.
+# The flags Debian builds its own packages with, all its hardening included (fortified functions, stack
+# protector, read-only relocations bound at start); the build type adds the optimisation.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 launcher=()
