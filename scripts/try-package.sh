@@ -8,13 +8,15 @@
 #
 # The package defaults to the newest vtx73_*_amd64.deb of the repository's folder (scripts/package.sh);
 # VTX73_CHROOT names the chroot (/work/chroot-deb), VTX73_DISPLAY the X display (173),
-# VTX73_SHOT where the screenshot is copied to (/tmp/vtx73-package-shot.png).
+# VTX73_SHOT where the screenshot is copied to (/tmp/vtx73-package-shot.png); VTX73_APT_OPTIONS adds
+# options to the chroot's installs (--no-install-recommends tries what the package's Depends alone bring).
 set -euo pipefail
 
 VTX73_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 root=${VTX73_CHROOT:-/work/chroot-deb}
 display=${VTX73_DISPLAY:-173}
 shot=${VTX73_SHOT:-/tmp/vtx73-package-shot.png}
+# shellcheck disable=SC2012 # the package's name has no odd characters
 package=${1:-$(ls -t "$VTX73_ROOT"/vtx73_*_amd64.deb 2>/dev/null | head -n 1)}
 if [ -z "$package" ] || [ ! -f "$package" ]; then
     echo "No package: build it with scripts/package.sh or name it" >&2
@@ -63,13 +65,18 @@ mount_in devpts /dev/pts -t devpts -o newinstance,ptmxmode=0666
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 in_root() { chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 
-step "What a user adds: xdg-utils, a virtual X server and the screenshot tool"
+step "What a user adds: xdg-utils, a virtual X server, the screenshot and keyboard tools"
 in_root apt-get update -qq
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xdg-utils xvfb x11-utils imagemagick >/dev/null
+apt_install() {
+    # shellcheck disable=SC2086 # VTX73_APT_OPTIONS holds several options
+    in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y ${VTX73_APT_OPTIONS:-} "$@"
+}
+apt_install -qq xdg-utils libfile-mimeinfo-perl xvfb x11-utils imagemagick xdotool >/dev/null
 
 step "apt-get install ./$(basename "$package")"
 cp "$package" "$root/tmp/"
-in_root sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall ./$(basename "$package")"
+apt_install --reinstall "/tmp/$(basename "$package")"
+# shellcheck disable=SC2016 # dpkg-query's own fields
 in_root dpkg-query -W -f='${Package} ${Version}\nDepends: ${Depends}\nRecommends: ${Recommends}\n' vtx73
 
 step "vtx73ctl new --number 5 -o /tmp/obra.e73"
@@ -94,7 +101,8 @@ chroot "$root" env -i PATH=/usr/bin:/bin Xvfb ":$display" -screen 0 1280x900x24 
 started+=($!)
 in_root sh -c "for i in \$(seq 100); do xdpyinfo -display :$display >/dev/null 2>&1 && exit 0; sleep 0.1; done; exit 1" ||
     fail "the virtual X server did not start"
-mkdir -p -m 700 "$root/tmp/runtime-root"
+mkdir -p "$root/tmp/runtime-root"
+chmod 700 "$root/tmp/runtime-root"
 on_display() {
     chroot "$root" env -i HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY=":$display" \
         XDG_RUNTIME_DIR=/tmp/runtime-root "$@"
@@ -150,7 +158,6 @@ cp "$root/tmp/shot.png" "$shot"
 echo "screenshot: $shot"
 
 step "Archivo > Abrir... in Spanish (Qt's texts from qt6-translations-l10n)"
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xdotool >/dev/null
 # No window manager: the keys go to the window given the focus. Ctrl+A is "Abrir".
 window=$(on_display xdotool search --onlyvisible --name "Configurador Z73 - " | head -n 1)
 on_display xdotool windowfocus --sync "$window" key ctrl+a

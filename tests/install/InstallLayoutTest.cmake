@@ -28,8 +28,9 @@ set(desktop "${share}/applications/vtx73.desktop")
 file(STRINGS "${desktop}" mime_line REGEX "^MimeType=")
 file(STRINGS "${desktop}" exec_line REGEX "^Exec=")
 file(STRINGS "${desktop}" icon_line REGEX "^Icon=")
-string(REGEX REPLACE "^MimeType=" "" claimed "${mime_line}")
-list(REMOVE_ITEM claimed "")
+# file(STRINGS) keeps a line's semicolons escaped: the types become a list here.
+string(REPLACE "\\;" ";" claimed "${mime_line}")
+string(REGEX REPLACE "^MimeType=|;$" "" claimed "${claimed}")
 if(NOT (exec_line MATCHES "^Exec=vtx73 %[fF]$"))
     fail("the entry does not pass the file to vtx73: '${exec_line}'")
 endif()
@@ -94,8 +95,10 @@ endforeach()
 # What the file manager will see: update-mime-database takes the description without a complaint and maps
 # each extension to its type.
 if(UPDATE_MIME_DATABASE)
-    execute_process(COMMAND ${UPDATE_MIME_DATABASE} "${share}/mime" RESULT_VARIABLE result OUTPUT_VARIABLE output
-        ERROR_VARIABLE output)
+    # With the prefix in the data folders, it has no note to add that nothing would look there.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "XDG_DATA_HOME=${share}" "XDG_DATA_DIRS=${share}"
+                            ${UPDATE_MIME_DATABASE} "${share}/mime"
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT (result EQUAL 0 AND output STREQUAL ""))
         fail("update-mime-database: ${output}")
     endif()
