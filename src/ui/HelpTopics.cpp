@@ -19,7 +19,7 @@ QString Page(const char* page, const char* anchor = nullptr)
 {
     QString text = QString::fromLatin1(page);
     if (anchor) {
-        text += QLatin1Char('#') + QString::fromLatin1(anchor);
+        text += QLatin1Char('#') + QString::fromUtf8(anchor);
     }
     return text;
 }
@@ -35,14 +35,14 @@ QString PageOfDialog(const QWidget* window)
         return Page(kCommunication, "opciones");
     }
     if (qobject_cast<const DialingDialog*>(window)) {
-        return Page(kCommunication, "modem");
+        return Page(kCommunication, "marcar-y-colgar");
     }
     if (qobject_cast<const VersionResultDialog*>(window)) {
-        return Page(kCommunication, "version");
+        return Page(kCommunication, "recibir-versión");
     }
     if (qobject_cast<const AccessCodeDialog*>(window) ||
         qobject_cast<const ChangeAccessCodeDialog*>(window)) {
-        return Page(kCommunication, "acceso");
+        return Page(kCommunication, "código-de-acceso");
     }
     if (qobject_cast<const DiffDialog*>(window)) {
         return Page(kCommunication, "comparar");
@@ -54,7 +54,7 @@ QString PageOfDialog(const QWidget* window)
         return Page(kDebug);
     }
     if (qobject_cast<const ErrorsDialog*>(window)) {
-        return Page(kJob, "validacion");
+        return Page(kJob, "validación");
     }
     return {};
 }

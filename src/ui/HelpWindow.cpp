@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr const char* kScheme = "manual";
+// The widest a picture of the manual is shown, in pixels.
+constexpr int kImageWidth = 640;
 
 QUrl ManualUrl(const QString& page)
 {
@@ -52,7 +56,10 @@ public:
             return {};
         }
         if (type == QTextDocument::ImageResource) {
-            return QImage::fromData(data);
+            // Screenshots are of a whole window: shown smaller, they fit the help window's width.
+            const QImage image = QImage::fromData(data);
+            return image.width() > kImageWidth ? image.scaledToWidth(kImageWidth, Qt::SmoothTransformation)
+                                               : image;
         }
         return QString::fromUtf8(data);
     }
@@ -60,13 +67,37 @@ public:
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
     {
-        if (name.path().endsWith(QLatin1String(".md"))) {
+        const bool markdown = name.path().endsWith(QLatin1String(".md"));
+        if (markdown) {
             type = QTextDocument::MarkdownResource;
         }
         QTextBrowser::doSetSource(name, type);
+        if (markdown) {
+            AnchorHeadings();
+            if (name.hasFragment()) {
+                scrollToAnchor(name.fragment());
+            }
+        }
     }
 
 private:
+    // Markdown gives headings no anchors: each heading is named as links name it, so that a link to
+    // "page.md#heading" lands on it.
+    void AnchorHeadings()
+    {
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() == 0 || block.length() <= 1) {
+                continue;
+            }
+            QTextCursor cursor(block);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            format.setAnchor(true);
+            format.setAnchorNames({ManualFiles::HeadingAnchor(block.text())});
+            cursor.mergeCharFormat(format);
+        }
+    }
+
     // A link inside the manual moves the browser (and its history); any other goes to the desktop.
     void Follow(const QUrl& link)
     {

@@ -51,4 +51,19 @@ QStringList Paths()
     return paths;
 }
 
+QString HeadingAnchor(const QString& heading)
+{
+    QString anchor;
+    for (const QChar c : heading.trimmed()) {
+        if (c.isLetterOrNumber()) {
+            anchor += c.toLower();
+        } else if (c == QLatin1Char(' ') || c == QLatin1Char('-')) {
+            anchor += QLatin1Char('-');
+        } else if (c == QLatin1Char('_')) {
+            anchor += c;
+        }
+    }
+    return anchor;
+}
+
 } // namespace ManualFiles

@@ -15,4 +15,9 @@ bool Exists(const QString& path);
 /// Every file of the manual.
 QStringList Paths();
 
+/// The anchor of a page's heading, as links to it name it: its text in lower case, spaces and hyphens
+/// as hyphens, other signs dropped ("Código de acceso" is "código-de-acceso", as Markdown viewers
+/// name it too).
+QString HeadingAnchor(const QString& heading);
+
 } // namespace ManualFiles
