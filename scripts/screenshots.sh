@@ -6,7 +6,9 @@
 #   scripts/screenshots.sh            # programs from build/bin
 #   VTX73_BIN=/some/bin scripts/screenshots.sh
 #
-# Needs Xvfb, openbox, xdotool and ImageMagick (apt-get install xvfb openbox xdotool imagemagick).
+# Needs Xvfb, openbox, xdotool and ImageMagick (apt-get install xvfb openbox xdotool imagemagick). The
+# help window's own picture shows the manual's pictures as the program was built with them: build again
+# and run the script a second time after the pictures changed.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,7 +45,8 @@ job="$work/Obra 00005.e73"
 general='Configuración de obra\Configuración general'
 "$bin/vtx73ctl" new --number 5 -o "$job"
 "$bin/vtx73ctl" set "$job" "$general\\Nombre de la obra=Edificio Central" \
-    "$general\\Con Controlador de llamadas externas=SI" >/dev/null
+    "$general\\Con Controlador de llamadas externas=SI" "$general\\Cabina\\0\\Nombre de cabina=A" \
+    "$general\\Cabina\\1\\Nombre de cabina=B" "$general\\Cabina\\2\\Nombre de cabina=C" >/dev/null
 
 # Settings of this run only: a window of 1000 x 700 and the built-in simulator as the line.
 mkdir -p "$work/config/Tarvelo"

@@ -83,7 +83,7 @@ QString PageOfView(int viewCommandId)
 QString PageOf(const QWidget* window, const CChildFrame* activeFrame)
 {
     if (window) {
-        const QString page = PageOfDialog(window->window());
+        QString page = PageOfDialog(window->window());
         if (!page.isEmpty()) {
             return page;
         }
