@@ -84,6 +84,15 @@ rm -f "$root"/tmp/obra.*
 in_root vtx73ctl new --number 5 -o /tmp/obra.e73
 head -n 3 "$root/tmp/obra.e73" | iconv -f WINDOWS-1252 -t UTF-8
 
+step "vtx73ctl label and report as PDF (the tool's PDF module from the library folder)"
+rm -f "$root"/tmp/obra-*.pdf
+in_root vtx73ctl label --controller car1 --format pdf -o /tmp/obra-car1.pdf /tmp/obra.e73
+in_root vtx73ctl report --equipment 1 --format pdf -o /tmp/obra-informe.pdf /tmp/obra.e73
+for pdf in obra-car1 obra-informe; do
+    [ "$(head -c 5 "$root/tmp/$pdf.pdf")" = "%PDF-" ] || fail "/tmp/$pdf.pdf is not a PDF"
+    echo "/tmp/$pdf.pdf: $(stat -c %s "$root/tmp/$pdf.pdf") bytes"
+done
+
 step "The job-file types and what opens them"
 for ext_type in o73:obra e73:bas a73:hv d73:mdx; do
     ext=${ext_type%%:*}
