@@ -11,8 +11,11 @@
 #include "ui/CommandTable.h"
 #include "ui/DebugView.h"
 #include "ui/FrameManager.h"
+#include "ui/HelpKeyFilter.h"
+#include "ui/HelpWindow.h"
 #include "ui/Icons.h"
 #include "ui/UiText.h"
+#include "ui/WhatsThisTexts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -94,6 +97,9 @@ CMainFrame::CMainFrame(CComunicaciones* comm, QWidget* parent)
     m_comm->CreatePortFromSettings();
     SetMenuResource(Res::kMainFrame);
     UpdateCommandUi();
+    WhatsThisTexts::Apply(*this);
+    m_helpKeys = new HelpKeyFilter(
+        this, [this](QWidget* window) { ShowHelp(window); }, this);
 }
 
 CMainFrame::~CMainFrame()

@@ -17,6 +17,8 @@ class CPaneStatusBar;
 class CToolBarEx;
 class CVtxDoc;
 class FrameManager;
+class HelpKeyFilter;
+class HelpWindow;
 class ProgramDefinition;
 class QComboBox;
 class QLabel;
@@ -54,6 +56,10 @@ public:
     /// The printer the views print on and "Configurar impresora..." sets up.
     QPrinter& Printer();
     RecentFileList& RecentFiles() { return m_recent; }
+    /// The program's help window, made when first asked for.
+    HelpWindow& Help();
+    /// Opens the help at the page of `asking` (a dialog, or this window with its active view).
+    void ShowHelp(QWidget* asking);
 
     /// Places the window's frame (title and border included) on `rect`, in screen pixels. Before the
     /// window is first shown the frame's size is not known yet; it is placed again when it is.
@@ -167,4 +173,8 @@ private:
     /// The frame rectangle still to be placed once the frame's size is known.
     QRect m_pendingFrame;
     bool m_shown = false;
+
+    /// F1 in the dialogs and the other windows of the program.
+    HelpKeyFilter* m_helpKeys = nullptr;
+    std::unique_ptr<HelpWindow> m_helpWindow;
 };

@@ -13,18 +13,18 @@
 #include "ui/CVtxDoc.h"
 #include "ui/CommandIds.h"
 #include "ui/FrameManager.h"
+#include "ui/HelpKeyFilter.h"
+#include "ui/HelpTopics.h"
+#include "ui/HelpWindow.h"
 #include "ui/JobNumberDialog.h"
 #include "ui/UiText.h"
 #include "ui/sheet/CConfigSheet.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QUrl>
 #include <QWhatsThis>
 
 namespace {
@@ -44,25 +44,6 @@ QString JobFileFilter()
     }
     entries.append(QString::fromUtf8(kAllFilesFilter));
     return entries.join(QStringLiteral(";;"));
-}
-
-// Where the program's manual may be: installed beside the program's data, or in a build's source tree.
-QString FindManual()
-{
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QStringList candidates = {
-        programDir.filePath(QStringLiteral("../share/doc/vtx73/manual.html")),
-        programDir.filePath(QStringLiteral("../share/doc/vtx73/MANUAL.md")),
-        programDir.filePath(QStringLiteral("../share/doc/vtx73/README.md")),
-        programDir.filePath(QStringLiteral("../../docs/MANUAL.md")),
-        programDir.filePath(QStringLiteral("../../README.md")),
-    };
-    for (const QString& candidate : candidates) {
-        if (QFileInfo::exists(candidate)) {
-            return QFileInfo(candidate).absoluteFilePath();
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -173,12 +154,31 @@ void CMainFrame::OnToggleBar(int id)
     }
 }
 
+HelpWindow& CMainFrame::Help()
+{
+    if (!m_helpWindow) {
+        m_helpWindow = std::make_unique<HelpWindow>();
+        m_helpKeys->SetHelpWindow(m_helpWindow.get());
+    }
+    return *m_helpWindow;
+}
+
+void CMainFrame::ShowHelp(QWidget* asking)
+{
+    Help().ShowPage(HelpTopics::PageOf(asking, m_frames->ActiveFrame()), asking);
+}
+
 void CMainFrame::OnHelp(int /*id*/)
 {
-    const QString manual = FindManual();
-    if (manual.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual))) {
-        ShowMessage(this, QStringLiteral("No se encontró el manual del programa."), QMessageBox::Information);
+    // The dialog the user is in when there is one (its "Ayuda" button lands here), else this window.
+    QWidget* asking = QApplication::activeModalWidget();
+    if (!asking) {
+        asking = QApplication::activeWindow();
     }
+    if (!asking || asking == m_helpWindow.get()) {
+        asking = this;
+    }
+    ShowHelp(asking);
 }
 
 void CMainFrame::OnContextHelp(int /*id*/)

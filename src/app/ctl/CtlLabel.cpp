@@ -14,12 +14,12 @@
 #include "CtlTexts.h"
 #include "CtlValidators.h"
 
+#include "PdfModule.h"
 #include "document/JobDocument.h"
 #include "labels/CEtiqueta.h"
 #include "labels/LabelCatalogue.h"
 #include "labels/LabelSvg.h"
 #include "model/JobConfig.h"
-#include "render/PdfExport.h"
 #include "support/Edition.h"
 
 #include <CLI/CLI.hpp>
@@ -58,9 +58,15 @@ void RunLabel(const LabelOptions& options, CtlContext& context)
     int error = 0;
     if (options.format == "pdf") {
         const LabelRect area = LabelDrawingArea(*label);
+        std::string moduleError;
+        const PdfModuleFunctions* pdf = PdfModule::Functions(moduleError);
+        if (pdf == nullptr) {
+            environment.Fail(kExitUsage, moduleError);
+            return;
+        }
         const PdfOutcome outcome = WritePdfOutput(options.output, [&](const std::string& path) {
             std::string ignored; // the outcome says what went wrong
-            return WriteLabelPdf(*label, area.Width(), area.Height(), path, ignored);
+            return pdf->writeLabel(*label, area.Width(), area.Height(), path, ignored);
         });
         if (!outcome.made) {
             environment.Fail(kExitUsage, "no se pudo generar el PDF de la etiqueta");

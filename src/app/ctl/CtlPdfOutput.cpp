@@ -2,34 +2,18 @@
 
 #include "CtlOutput.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string_view>
+#include <system_error>
 
-#include <sys/mman.h>
-#include <unistd.h>
+#include <cstdlib>
 
 namespace {
 
-// Every byte of the descriptor's file from its start, or nothing when it cannot be read.
-bool ReadAll(int fd, std::string& bytes)
-{
-    if (::lseek(fd, 0, SEEK_SET) != 0) {
-        return false;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            return false;
-        }
-        if (n == 0) {
-            return true;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-}
-
-// Whether the bytes end as a whole PDF does, with its end-of-file marker: the writer reports no failure
-// of its own file, and a file that could not take every byte is cut short.
+// Whether the bytes end as a whole PDF does, with its end-of-file marker: a file that could not take every
+// byte is cut short.
 bool IsWholePdf(const std::string& bytes)
 {
     std::string_view tail(bytes);
@@ -39,22 +23,50 @@ bool IsWholePdf(const std::string& bytes)
     return tail.size() >= 5 && tail.substr(tail.size() - 5) == "%%EOF";
 }
 
+/// A folder only this process writes in, removed with everything in it when the scope ends.
+class PrivateFolder
+{
+public:
+    PrivateFolder()
+    {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "vtx73ctl-pdf-XXXXXX").string();
+        if (!ec && ::mkdtemp(pattern.data()) != nullptr) {
+            m_path = pattern;
+        }
+    }
+    ~PrivateFolder()
+    {
+        if (!m_path.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(m_path, ec);
+        }
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    /// Empty when the folder could not be made.
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
 } // namespace
 
 PdfOutcome WritePdfOutput(const std::string& path, const std::function<bool(const std::string&)>& write)
 {
-    const int fd = ::memfd_create("vtx73ctl-pdf", MFD_CLOEXEC);
-    const std::string memoryPath = "/proc/self/fd/" + std::to_string(fd);
-    if (fd < 0 || ::access(memoryPath.c_str(), W_OK) != 0) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    const PrivateFolder folder;
+    if (folder.Path().empty()) {
         return {write(path), 0};
     }
-    std::string bytes;
-    const bool made = write(memoryPath) && ReadAll(fd, bytes) && IsWholePdf(bytes);
-    ::close(fd);
-    if (!made) {
+    const std::string made = folder.Path() + "/salida.pdf";
+    if (!write(made)) {
+        return {false, 0};
+    }
+    std::ifstream in(made, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || !IsWholePdf(bytes)) {
         return {false, 0};
     }
     return {true, WriteOutputFile(path, bytes)};

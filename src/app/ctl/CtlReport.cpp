@@ -16,10 +16,9 @@
 #include "EscapingReportSink.h"
 #include "TerminalText.h"
 
+#include "PdfModule.h"
 #include "document/JobDocument.h"
 #include "model/JobConfig.h"
-#include "render/PdfExport.h"
-#include "render/ReportPrinting.h"
 #include "report/ConfigReport.h"
 #include "report/HtmlReportSink.h"
 #include "report/ReportDate.h"
@@ -66,10 +65,15 @@ void RunReport(const ReportOptions& options, CtlContext& context)
     ReportResult result;
     int error = 0;
     if (options.format == "pdf") {
-        // A4: the command line has no printer to ask for its paper.
+        std::string moduleError;
+        const PdfModuleFunctions* pdf = PdfModule::Functions(moduleError);
+        if (pdf == nullptr) {
+            environment.Fail(kExitUsage, moduleError);
+            return;
+        }
         const PdfOutcome outcome = WritePdfOutput(options.output, [&](const std::string& path) {
             std::string ignored; // the outcome says what went wrong
-            return WriteReportPdf(report, ReportPageLayout(), title, path, result, ignored);
+            return pdf->writeReport(report, title, path, result, ignored);
         });
         if (!outcome.made) {
             environment.Fail(kExitUsage, "no se pudo generar el PDF del reporte");
