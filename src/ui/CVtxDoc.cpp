@@ -42,8 +42,9 @@ QString CVtxDoc::StoredFolder()
     if (!stored.isEmpty() && QFileInfo(stored).isDir()) {
         return stored;
     }
+    // The documents folder where the desktop has one; the home folder where it has none.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString CVtxDoc::CurrentFolder() const

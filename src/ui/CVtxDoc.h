@@ -36,7 +36,8 @@ public:
     QString CurrentFolder() const;
     /// A file dialog or a save used `folder`: it becomes the current folder, now and at the next start.
     void UseFolder(const QString& folder);
-    /// The folder kept in the settings, when it still exists, else the user's documents folder.
+    /// The folder kept in the settings, when it still exists, else the user's documents folder (the home
+    /// folder when there is none).
     static QString StoredFolder();
     QWidget* Window() const { return m_window; }
 
