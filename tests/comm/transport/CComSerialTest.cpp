@@ -294,7 +294,7 @@ TEST_F(SerialOverPty, LogsTheOperationsAndTheBytesWithTheAccessCodeMasked)
     EXPECT_TRUE(log.Contains("SEND: " + MaskedSendLine(frame.data(), frame.size()), kLogInfo1));
     for (const std::string& message : log.Messages(kLogInfo1)) {
         if (message.rfind("SEND: ", 0) == 0) {
-            EXPECT_EQ(message.find("AB"), std::string::npos) << message; // 0x41 0x42 never shows
+            EXPECT_EQ(message.find("AB"), std::string::npos) << message;    // 0x41 0x42 never shows
             EXPECT_EQ(message.find("41 42"), std::string::npos) << message; // not in hex either
         }
     }
