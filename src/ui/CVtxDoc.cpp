@@ -38,7 +38,7 @@ CVtxDoc::CVtxDoc(Edition edition, const ProgramDefinition& definition, QWidget* 
 QString CVtxDoc::StoredFolder()
 {
     QSettings settings(QStringLiteral("Tarvelo"), QStringLiteral("vtx73"));
-    const QString stored = settings.value(QStringLiteral("%1/%2").arg(kFolderSection, kFolderKey)).toString();
+    QString stored = settings.value(QStringLiteral("%1/%2").arg(kFolderSection, kFolderKey)).toString();
     if (!stored.isEmpty() && QFileInfo(stored).isDir()) {
         return stored;
     }
