@@ -192,6 +192,9 @@ private:
     /// command has been ended.
     bool CheckVersion();
     bool CheckIdentity();
+    /// Message 35402 with the job numbers (and the car numbers) that differ, the open job's and the
+    /// controller's, between its two lines.
+    std::string NotExpectedQuestion() const;
     /// Sends packet `packet` of the configuration (step 1 and 2 of kind 2).
     void SendConfigurationPacket(int packet);
     void RequestConfigurationPacket(int packet);

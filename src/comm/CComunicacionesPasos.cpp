@@ -303,6 +303,29 @@ bool CComunicaciones::CheckVersion()
     return true;
 }
 
+std::string CComunicaciones::NotExpectedQuestion() const
+{
+    // The question says what does not match, between its statement and its question.
+    std::string details;
+    if (m_connected.serial != m_expectedSerial) {
+        details += StrPrintf("Número de obra: %05d en la obra abierta, %05d en el equipo\r\n",
+                             m_expectedSerial, m_connected.serial);
+    }
+    // A car number the controller reports outside 1 to 6 tells nothing worth showing.
+    if (m_connected.controller != m_index && m_connected.controller >= 1 && m_connected.controller <= 6) {
+        details +=
+            StrPrintf("Cabina: %d en la obra abierta, %d en el equipo\r\n", m_index, m_connected.controller);
+    }
+    std::string text = LoadText(kTextNotExpected);
+    const size_t lineEnd = text.find("\r\n");
+    const size_t at = lineEnd == std::string::npos ? text.size() : lineEnd + 2;
+    if (lineEnd == std::string::npos) {
+        details.insert(0, "\r\n");
+    }
+    text.insert(at, details);
+    return text;
+}
+
 bool CComunicaciones::CheckIdentity()
 {
     const int controller = m_connected.controller;
@@ -318,7 +341,7 @@ bool CComunicaciones::CheckIdentity()
     if (!m_jobOpen) {
         return true;
     }
-    const bool proceed = m_host.AskYesNo(LoadText(kTextNotExpected), LoadText(kTextAttention));
+    const bool proceed = m_host.AskYesNo(NotExpectedQuestion(), LoadText(kTextAttention));
     if (!m_running) {
         return false; // cancelled while the question was open
     }

@@ -175,12 +175,21 @@ void JobDocument::SetPathName(const std::string& path)
     m_title = fs::path(path).filename().string();
 }
 
+std::string JobDocument::SaveFileName() const
+{
+    std::string baseName = fs::path(m_pathName).stem().string();
+    if (baseName.empty()) {
+        baseName = fs::path(m_title).stem().string();
+    }
+    return baseName + EditionJobExtension(m_edition);
+}
+
 bool JobDocument::SaveModified()
 {
     if (!m_open || !m_modified) {
         return true;
     }
-    switch (m_ui.AskSaveChanges(m_title)) {
+    switch (m_ui.AskSaveChanges(SaveFileName())) {
     case JobUi::SaveChoice::Save:
         return Save();
     case JobUi::SaveChoice::Discard:
@@ -277,11 +286,7 @@ bool JobDocument::SaveTo(const std::string& path)
 
 bool JobDocument::DoSave(const std::string& path, bool replace)
 {
-    std::string baseName = fs::path(m_pathName).stem().string();
-    if (baseName.empty()) {
-        baseName = fs::path(m_title).stem().string();
-    }
-    const std::string fileName = baseName + EditionJobExtension(m_edition);
+    const std::string fileName = SaveFileName();
     std::string target;
     if (!path.empty()) {
         target = (fs::path(path).parent_path() / fileName).string();
@@ -297,6 +302,9 @@ bool JobDocument::DoSave(const std::string& path, bool replace)
     }
     if (replace) {
         SetPathName(target);
+    }
+    if (m_saved) {
+        m_saved(target);
     }
     return true;
 }
@@ -407,7 +415,7 @@ JobDocument::ReceiveResult JobDocument::Receive(int equipment)
             if (m_open && m_modified) {
                 // Cancelling counts as declining; but a job the user wanted stored is not given up
                 // when storing it fails.
-                if (m_ui.AskSaveChanges(m_title) == JobUi::SaveChoice::Save && !Save()) {
+                if (m_ui.AskSaveChanges(SaveFileName()) == JobUi::SaveChoice::Save && !Save()) {
                     return ReceiveResult::Kept;
                 }
             }

@@ -57,6 +57,8 @@ public:
 
     /// Called whenever the views are to show the job again (after new, open, save, receive, apply).
     using RefreshHandler = std::function<void(JobDocument&)>;
+    /// Called after every store of the job in a file (whatever asked for it), with the file's path.
+    using SavedHandler = std::function<void(const std::string& path)>;
 
     /// A document without an open job whose tree is built for `edition` and `definition` (which must
     /// outlive the document). `device` may be null: nothing can then be sent or received.
@@ -76,6 +78,7 @@ public:
     void SetFolder(std::string folder) { m_folder = std::move(folder); }
     std::string Folder() const;
     void SetRefreshHandler(RefreshHandler handler) { m_refresh = std::move(handler); }
+    void SetSavedHandler(SavedHandler handler) { m_saved = std::move(handler); }
 
     Edition GetEdition() const { return m_edition; }
     const ProgramDefinition& Definition() const { return *m_definition; }
@@ -95,8 +98,12 @@ public:
     const std::string& Title() const { return m_title; }
     void SetPathName(const std::string& path);
 
-    /// The framework's question before the open, modified job is closed: stores it on Yes. True when the
-    /// job may be closed (no job, not modified, No, or Yes and stored).
+    /// The name of the file a save writes: the base name of the path name with the edition's job
+    /// extension (a job named "Obra 00005.o73" is stored as "Obra 00005.e73" in edition BAS).
+    std::string SaveFileName() const;
+    /// The framework's question before the open, modified job is closed, naming the file that a Yes
+    /// writes (SaveFileName); stores it on Yes. True when the job may be closed (no job, not modified,
+    /// No, or Yes and stored).
     bool SaveModified();
     /// Closes the open job without asking; the tree stays as it is until the next job takes it over.
     void Close();
@@ -172,4 +179,5 @@ private:
     std::string m_folder;
     std::vector<std::string> m_openReadErrors;
     RefreshHandler m_refresh;
+    SavedHandler m_saved;
 };

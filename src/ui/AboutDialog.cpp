@@ -5,6 +5,7 @@
 #include "support/TextFormat.h"
 #include "ui/Icons.h"
 #include "ui/UiText.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -104,6 +105,7 @@ AboutDialog::AboutDialog(const ProgramDefinition& definition, QWidget* parent, c
     layout->addSpacing(8);
     AcceptButton(this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    PrepareDialogFrame(*this);
 }
 
 QString AboutDialog::VersionText()
@@ -152,4 +154,5 @@ CompanyAboutDialog::CompanyAboutDialog(QWidget* parent) : QDialog(parent)
     layout->addSpacing(8);
     AcceptButton(this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    PrepareDialogFrame(*this);
 }

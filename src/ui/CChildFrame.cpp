@@ -2,12 +2,22 @@
 
 #include "ui/CommandIds.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 
 CChildFrame::CChildFrame(int viewCommandId, QWidget* parent) : QMdiSubWindow(parent), m_viewCommandId(0)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     SetViewCommandId(viewCommandId);
+    // Every child window's own "Cerrar" carries the platform's close keys (Ctrl+F4) for the whole main
+    // window, so with two windows open the key belongs to none of them. The main window's accelerator
+    // closes the active one instead.
+    for (QAction* action : actions()) {
+        if (action->shortcuts().contains(QKeySequence(QKeySequence::Close))) {
+            action->setShortcuts({});
+        }
+    }
 }
 
 CChildFrame::~CChildFrame() = default;

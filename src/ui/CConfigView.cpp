@@ -256,6 +256,22 @@ bool CConfigView::event(QEvent* event)
     return QTextEdit::event(event);
 }
 
+void CConfigView::keyPressEvent(QKeyEvent* event)
+{
+    // The read-only text has no cursor the keys move, so these keys scroll the report themselves.
+    const bool toStart = event->key() == Qt::Key_Home;
+    if ((toStart || event->key() == Qt::Key_End) && event->modifiers() == Qt::ControlModifier) {
+        QTextCursor cursor = textCursor();
+        cursor.movePosition(toStart ? QTextCursor::Start : QTextCursor::End);
+        setTextCursor(cursor);
+        QScrollBar* bar = verticalScrollBar();
+        bar->setValue(toStart ? bar->minimum() : bar->maximum());
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
 QPrinter& CConfigView::Printer()
 {
     // The paper is the printer's; the margins are the report's.

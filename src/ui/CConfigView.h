@@ -64,6 +64,8 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    /// Ctrl+Home and Ctrl+End go to the start and the end of the report, as in any document window.
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

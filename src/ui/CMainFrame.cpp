@@ -20,9 +20,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -54,12 +56,23 @@ bool IsKey(QKeyCombination key)
     return key.key() != Qt::Key_unknown && key.key() != Qt::Key(0);
 }
 
+// The text of a key beside a menu item; the keys of the numeric keypad as the desktop names them
+// ("Num +"), not as Qt spells the modifier ("Num++").
+QString ShownKeyText(QKeyCombination key)
+{
+    if (key.keyboardModifiers().testFlag(Qt::KeypadModifier)) {
+        const QKeyCombination plain(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key());
+        return QStringLiteral("Num ") + QKeySequence(plain).toString(QKeySequence::PortableText);
+    }
+    return QKeySequence(key).toString(QKeySequence::PortableText);
+}
+
 // The menu text of a command: its table text, and the key shown beside it.
 QString CommandMenuText(const CommandSpec& command)
 {
     QString text = command.textId != 0 ? TableText(command.textId) : QString::fromUtf8(command.fallbackText);
     if (command.showKey && IsKey(command.keys[0])) {
-        text += QLatin1Char('\t') + QKeySequence(command.keys[0]).toString(QKeySequence::PortableText);
+        text += QLatin1Char('\t') + ShownKeyText(command.keys[0]);
     }
     return text;
 }
@@ -123,6 +136,10 @@ void CMainFrame::CreateDocument(Edition edition, const ProgramDefinition& defini
     connect(m_doc.get(), &CVtxDoc::PathUsed, this, [this](const QString& path) {
         m_recent.Add(path);
         m_recent.Save();
+    });
+    // Every save says where the file went: the name alone does not tell the folder.
+    connect(m_doc.get(), &CVtxDoc::Saved, this, [this](const QString& path) {
+        m_statusBar->showMessage(QStringLiteral("Guardado en %1").arg(QDir::toNativeSeparators(path)));
     });
     connect(m_doc.get(), &CVtxDoc::Closed, this, &CMainFrame::OnDocumentUpdated);
 }
@@ -489,6 +506,23 @@ void CMainFrame::showEvent(QShowEvent* event)
         m_shown = true;
         emit FirstShown();
     }
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers().testFlag(Qt::KeypadModifier)) {
+        const QKeyCombination pressed(event->modifiers(), Qt::Key(event->key()));
+        for (const CommandSpec& command : CommandTable()) {
+            for (QKeyCombination key : command.keys) {
+                if (IsKey(key) && key == pressed) {
+                    event->accept();
+                    Dispatch(command.id);
+                    return;
+                }
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

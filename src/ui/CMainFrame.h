@@ -117,6 +117,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    /// The keys of the numeric keypad among the accelerators: some platforms match a shortcut only
+    /// without the keypad's modifier, so such a key arrives here, untaken by the views, and runs its
+    /// command.
+    void keyPressEvent(QKeyEvent* event) override;
     /// A job file dropped on the window is opened.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -72,11 +72,15 @@ void CMainFrame::OnNew(int /*id*/)
 
 void CMainFrame::OnOpen(int /*id*/)
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Abrir"), QString(), JobFileFilter());
-    if (!path.isEmpty()) {
-        OpenDocumentFile(path);
+    const QString folder = m_doc ? m_doc->CurrentFolder() : QString();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir"), folder, JobFileFilter());
+    if (path.isEmpty()) {
+        return;
     }
+    if (m_doc) {
+        m_doc->UseFolder(QFileInfo(path).absolutePath());
+    }
+    OpenDocumentFile(path);
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path)

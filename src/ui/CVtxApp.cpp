@@ -14,6 +14,7 @@
 #include "support/TV_LogHub.h"
 #include "ui/CMainFrame.h"
 #include "ui/CommController.h"
+#include "ui/DialogButtonStyle.h"
 #include "ui/EditionDialog.h"
 #include "ui/QSettingsStore.h"
 #include "ui/QtCommandHost.h"
@@ -89,6 +90,8 @@ bool CVtxApp::InitInstance(const QStringList& arguments)
     m_logHub = std::make_unique<TV_LogHubScope>();
     // 2. The help library's start-up call.
     HelpLibraryStartup(HelpFilePath(), 0);
+    // One look for the buttons of every dialog, the first one (the edition's) included.
+    DialogButtonStyle::Install();
 
     // 5-6. The settings and the recent files (the main window reads those).
     {

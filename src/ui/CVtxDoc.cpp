@@ -12,18 +12,63 @@
 #include "ui/JobNumberDialog.h"
 #include "ui/UiText.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 constexpr int kDiagramCaptionText = 35100; // "Obra %05d - %s"
+// Where the current folder is kept between runs.
+constexpr const char* kFolderSection = "Folders";
+constexpr const char* kFolderKey = "Current";
 } // namespace
 
 CVtxDoc::CVtxDoc(Edition edition, const ProgramDefinition& definition, QWidget* window, QObject* parent)
     : QObject(parent), m_window(window), m_document(edition, definition, *this)
 {
     m_document.SetRefreshHandler([this](JobDocument&) { OnRefresh(); });
+    m_document.SetSavedHandler([this](const std::string& path) { OnSaved(path); });
+    m_document.SetFolder(StoredFolder().toStdString());
+}
+
+QString CVtxDoc::StoredFolder()
+{
+    QSettings settings(QStringLiteral("Tarvelo"), QStringLiteral("vtx73"));
+    QString stored = settings.value(QStringLiteral("%1/%2").arg(kFolderSection, kFolderKey)).toString();
+    if (!stored.isEmpty() && QFileInfo(stored).isDir()) {
+        return stored;
+    }
+    // The documents folder where the desktop has one; the home folder where it has none.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString CVtxDoc::CurrentFolder() const
+{
+    return ToQString(m_document.Folder());
+}
+
+void CVtxDoc::UseFolder(const QString& folder)
+{
+    if (folder.isEmpty()) {
+        return;
+    }
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    m_document.SetFolder(absolute.toStdString());
+    QSettings settings(QStringLiteral("Tarvelo"), QStringLiteral("vtx73"));
+    settings.setValue(QStringLiteral("%1/%2").arg(kFolderSection, kFolderKey), absolute);
+}
+
+void CVtxDoc::OnSaved(const std::string& path)
+{
+    const QString saved = QFileInfo(ToQString(path)).absoluteFilePath();
+    UseFolder(QFileInfo(saved).absolutePath());
+    emit Saved(saved);
+    emit PathUsed(saved);
 }
 
 CVtxDoc::~CVtxDoc() = default;
@@ -83,11 +128,7 @@ bool CVtxDoc::Open(const QString& path)
 
 bool CVtxDoc::Save()
 {
-    if (!m_document.Save()) {
-        return false;
-    }
-    emit PathUsed(ToQString(m_document.PathName()));
-    return true;
+    return m_document.Save();
 }
 
 bool CVtxDoc::SaveAs()
@@ -101,7 +142,6 @@ bool CVtxDoc::SaveAs()
         OnRefresh();
         return false;
     }
-    emit PathUsed(ToQString(m_document.PathName()));
     return true;
 }
 
@@ -180,11 +220,12 @@ JobUi::SaveChoice CVtxDoc::AskSaveChanges(const std::string& title)
 
 bool CVtxDoc::AskFolder(const std::string& title, std::string& folder)
 {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(m_window, DisplayText(title), QString(), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(m_window, DisplayText(title), CurrentFolder(),
+                                                             QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty()) {
         return false;
     }
+    UseFolder(chosen);
     folder = chosen.toStdString();
     return true;
 }

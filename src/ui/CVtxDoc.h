@@ -29,6 +29,16 @@ public:
     bool IsModified() const { return m_document.IsModified(); }
 
     void SetWindow(QWidget* window) { m_window = window; }
+
+    /// "The current folder": where new and received jobs are named and the file dialogs open. It is the
+    /// last folder a file dialog or a save used, kept in the settings from run to run; at first the
+    /// user's documents folder (never the folder the program was started from).
+    QString CurrentFolder() const;
+    /// A file dialog or a save used `folder`: it becomes the current folder, now and at the next start.
+    void UseFolder(const QString& folder);
+    /// The folder kept in the settings, when it still exists, else the user's documents folder (the home
+    /// folder when there is none).
+    static QString StoredFolder();
     QWidget* Window() const { return m_window; }
 
     // What the installation is, from "Configuración general".
@@ -78,11 +88,14 @@ signals:
     void EquipmentListChanged(bool withCoordinator, int carCount);
     /// The job was opened from, or stored as, `path`: it goes to the top of the recent-file list.
     void PathUsed(const QString& path);
+    /// The job was stored in the file at `path` (by any save, the close question's included).
+    void Saved(const QString& path);
     /// The job was closed.
     void Closed();
 
 private:
     void OnRefresh();
+    void OnSaved(const std::string& path);
     void AnnounceEquipment();
 
     QPointer<QWidget> m_window;

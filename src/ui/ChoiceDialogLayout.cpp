@@ -1,5 +1,6 @@
 #include "ui/ChoiceDialogLayout.h"
 #include "ui/DialogButtons.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -23,4 +24,5 @@ void LayOutChoiceDialog(QDialog& dialog, const QString& labelText, QComboBox* li
     layout->addLayout(row);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    PrepareDialogFrame(dialog);
 }

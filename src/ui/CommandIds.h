@@ -67,6 +67,11 @@ inline constexpr int kTileHorizontal = 57651;
 inline constexpr int kTileVertical = 57652;
 inline constexpr int kNextPane = 57680;
 inline constexpr int kPreviousPane = 57681;
+/// Keys only: Ctrl+F4 closes the active child window, Ctrl+F6 and Ctrl+Shift+F6 activate the next and the
+/// previous one (F6 and Shift+F6 move the focus between the panes of the window).
+inline constexpr int kCloseWindow = 57602;
+inline constexpr int kNextWindow = 57682;
+inline constexpr int kPreviousWindow = 57683;
 inline constexpr int kFirstMdiChild = 0xFF00; ///< the window list of the "Ventana" menu
 
 // Help

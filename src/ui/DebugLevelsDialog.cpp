@@ -2,6 +2,7 @@
 
 #include "support/StringTable.h"
 #include "support/TV_LogHub.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -65,6 +66,7 @@ DebugLevelsDialog::DebugLevelsDialog(uint32_t mask, QWidget* parent) : QDialog(p
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_checkAll, &QPushButton::clicked, this, [this] { SetAll(true); });
     connect(m_uncheckAll, &QPushButton::clicked, this, [this] { SetAll(false); });
+    PrepareDialogFrame(*this);
 }
 
 uint32_t DebugLevelsDialog::LevelMask() const

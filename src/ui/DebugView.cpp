@@ -8,6 +8,7 @@
 
 #include <QContextMenuEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -239,10 +240,10 @@ QMenu* DebugView::CreateEditMenu(QWidget* parent)
 
     // The standard edit commands: the text is read-only, so nothing can be cut.
     add(kCmdCut, Text(kCmdCut))->setEnabled(false);
-    QAction* copyAction = add(kCmdCopy, Text(kCmdCopy));
+    QAction* copyAction = add(kCmdCopy, Text(kCmdCopy) + QStringLiteral("\tCtrl+C"));
     copyAction->setEnabled(textCursor().hasSelection());
     connect(copyAction, &QAction::triggered, this, &QPlainTextEdit::copy);
-    QAction* selectAllAction = add(kCmdSelectAll, Text(kCmdSelectAll));
+    QAction* selectAllAction = add(kCmdSelectAll, Text(kCmdSelectAll) + QStringLiteral("\tCtrl+T"));
     connect(selectAllAction, &QAction::triggered, this, &QPlainTextEdit::selectAll);
     QAction* clearAll = add(kCmdClearAll, Text(kCmdClearAll));
     connect(clearAll, &QAction::triggered, this, &DebugView::ClearWindow);
@@ -264,4 +265,40 @@ void DebugView::contextMenuEvent(QContextMenuEvent* event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
     event->accept();
+}
+
+bool DebugView::OnCommand(int id)
+{
+    switch (id) {
+    case kCmdCopy:
+        copy();
+        return true;
+    case kCmdSelectAll:
+        selectAll();
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<bool> DebugView::IsCommandEnabled(int id) const
+{
+    switch (id) {
+    case kCmdCopy:
+        return textCursor().hasSelection();
+    case kCmdSelectAll:
+        return true;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool DebugView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+        event->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
 }

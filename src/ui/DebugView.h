@@ -3,6 +3,7 @@
 #include "support/TV_Lock.h"
 #include "support/TV_LogClient.h"
 #include "support/TV_LogRecord.h"
+#include "ui/CommandTarget.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -18,7 +19,9 @@ class TV_LogHub;
 /// The debug window's view: a read-only text that shows the records of the log hub, newest batch on top.
 /// It is the system's log client. Logging threads only copy records into its queue (under its own lock,
 /// taken inside the hub's); once a second the user-interface thread writes the whole queue into the text.
-class DebugView : public QPlainTextEdit, public TV_LogClient
+/// As the active view it takes the program's edit keys: Ctrl+C and Ctrl+Insert copy the selection, Ctrl+T
+/// selects the whole text.
+class DebugView : public QPlainTextEdit, public TV_LogClient, public CommandTarget
 {
     Q_OBJECT
 public:
@@ -73,12 +76,18 @@ public:
     /// Number of the first line in view, from 0.
     int FirstVisibleLine() const;
 
+    // CommandTarget: "Copiar" and "Seleccionar todo" of the program's menus and keys.
+    bool OnCommand(int id) override;
+    std::optional<bool> IsCommandEnabled(int id) const override;
+
 signals:
     /// The caption changed (the child frame shows it as its title; the view's windowTitle follows too).
     void CaptionChanged(const QString& caption);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    /// The program's accelerators keep their keys here too (Ctrl+A opens a job; select all is Ctrl+T).
+    bool event(QEvent* event) override;
 
 private:
     void UpdateCaption();

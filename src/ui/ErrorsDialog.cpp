@@ -1,6 +1,7 @@
 #include "ui/ErrorsDialog.h"
 
 #include "model/ErrorReport.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -44,4 +45,5 @@ ErrorsDialog::ErrorsDialog(const ErrorReport& report, QWidget* parent)
     layout->addWidget(m_text, 1);
     layout->addLayout(buttonRow);
     resize(560, 320);
+    PrepareDialogFrame(*this);
 }

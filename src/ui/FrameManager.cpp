@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 
@@ -330,9 +331,30 @@ void FrameManager::OnArrange(int id)
     }
 }
 
-void FrameManager::OnNextPane(int id)
+void FrameManager::OnNextPane(int /*id*/)
 {
-    if (id == Cmd::kNextPane) {
+    // Two panes, so forwards and backwards are the same step.
+    CChildFrame* frame = ActiveFrame();
+    QWidget* view = frame != nullptr ? frame->View() : nullptr;
+    const bool selectorReachable =
+        m_selector != nullptr && m_selector->isVisible() && m_selector->isEnabled();
+    if (selectorReachable && (view == nullptr || !m_selector->hasFocus())) {
+        m_selector->setFocus(Qt::ShortcutFocusReason);
+    } else if (view != nullptr) {
+        view->setFocus(Qt::ShortcutFocusReason);
+    }
+}
+
+void FrameManager::OnCloseWindow(int /*id*/)
+{
+    if (QMdiSubWindow* window = m_area.activeSubWindow()) {
+        window->close();
+    }
+}
+
+void FrameManager::OnNextWindow(int id)
+{
+    if (id == Cmd::kNextWindow) {
         m_area.activateNextSubWindow();
     } else {
         m_area.activatePreviousSubWindow();

@@ -55,7 +55,13 @@ public:
     void OnControllerView(int id);
     void OnDebugWindow(int id);
     void OnArrange(int id);
+    /// F6 and Shift+F6: the focus moves between the panes of the window, the active view and the
+    /// toolbar's equipment selector (which Tab does not reach).
     void OnNextPane(int id);
+    /// Ctrl+F4: closes the active child window as its close button does.
+    void OnCloseWindow(int id);
+    /// Ctrl+F6 and Ctrl+Shift+F6: the next or the previous child window.
+    void OnNextWindow(int id);
 
 signals:
     /// Another frame became active (null: none).

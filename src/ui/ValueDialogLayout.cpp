@@ -4,6 +4,7 @@
 #include "sheet/BindingChecks.h"
 #include "ui/DialogButtons.h"
 #include "ui/UiText.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -32,6 +33,7 @@ void LayOutValueDialog(QDialog& dialog, const QString& labelText, QLineEdit* edi
     layout->addLayout(form);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    PrepareDialogFrame(dialog);
 }
 
 bool StoreValueEdit(QDialog& dialog, QLineEdit& edit, ConfigInt& item)

@@ -362,14 +362,21 @@ TEST_F(CommandIdentityTest, MismatchIsAskedOnlyWithAJobOpen)
         bool answer;
         bool asked;
         int result;
+        const char* differs; // what the question says does not match
     } cases[] = {
-        {true, 77, '3', false, false, 0},  // the expected controller
-        {false, 78, '3', false, false, 0}, // another job, none open: silently on
-        {true, 78, '3', true, true, 0},    // another job: Yes goes on
-        {true, 78, '3', false, true, 3},   // No refuses
-        {true, 77, '4', false, true, 3},   // another car of the same job
-        {false, 77, '4', false, false, 0},
-        {true, 77, '8', true, true, 0}, // a car controller reporting another number
+        {true, 77, '3', false, false, 0, ""},  // the expected controller
+        {false, 78, '3', false, false, 0, ""}, // another job, none open: silently on
+        {true, 78, '3', true, true, 0,
+         "Número de obra: 00077 en la obra abierta, 00078 en el equipo\r\n"}, // Yes on
+        {true, 78, '3', false, true, 3,
+         "Número de obra: 00077 en la obra abierta, 00078 en el equipo\r\n"},                // No
+        {true, 77, '4', false, true, 3, "Cabina: 3 en la obra abierta, 4 en el equipo\r\n"}, // another car
+        {false, 77, '4', false, false, 0, ""},
+        {true, 78, '4', false, true, 3, // both differ: both are named
+         "Número de obra: 00077 en la obra abierta, 00078 en el equipo\r\nCabina: 3 en la obra abierta, 4 en "
+         "el "
+         "equipo\r\n"},
+        {true, 77, '8', true, true, 0, ""}, // another number, no car: only the statement
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.jobOpen << " " << c.serial << " " << c.identity);
@@ -383,7 +390,9 @@ TEST_F(CommandIdentityTest, MismatchIsAskedOnlyWithAJobOpen)
         EXPECT_EQ(Result(com), c.result);
         EXPECT_EQ(host.questions.size(), c.asked ? 1u : 0u);
         if (c.asked) {
-            EXPECT_EQ(host.questions[0].text, LoadText(35402));
+            // Message 35402 with both numbers between its statement and its question.
+            EXPECT_EQ(host.questions[0].text, std::string("El equipo no coincide con el esperado\r\n") +
+                                                  c.differs + "¿Está seguro que desea continuar?");
             EXPECT_EQ(host.questions[0].caption, "Atención");
         }
         EXPECT_EQ(device->Commands(), c.result == 0 ? "vf" : "v");

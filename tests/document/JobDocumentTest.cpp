@@ -611,7 +611,8 @@ TEST_F(JobDocumentTest, ReceivingAnotherJobClosesTheOpenOneAfterAskingToSave)
     m_device.onReceive = [&](JobConfig& job) { ReceiveTenStops(job, m_device, 9); };
 
     ASSERT_EQ(document->Receive(2), JobDocument::ReceiveResult::Received);
-    EXPECT_EQ(m_ui.saveQuestions, std::vector<std::string>{"Obra 00005.o73"});
+    // The question names the file the Yes writes.
+    EXPECT_EQ(m_ui.saveQuestions, std::vector<std::string>{"Obra 00005.e73"});
     EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"Obra 00005.e73"}) << "the old job was stored";
     EXPECT_EQ(document->Title(), "Obra 00009.o73");
     EXPECT_EQ(document->Job().General().SerialNumber().Value(), 9);
@@ -705,6 +706,30 @@ TEST_F(JobDocumentTest, SaveModifiedAsksOnlyForAModifiedJob)
     EXPECT_TRUE(document->SaveModified());
     EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"Obra 00005.e73"});
     EXPECT_EQ(m_ui.saveQuestions.size(), 3u);
+}
+
+TEST_F(JobDocumentTest, EverySaveTellsWhereTheFileWent)
+{
+    auto document = MakeDocument();
+    std::vector<std::string> saved;
+    document->SetSavedHandler([&saved](const std::string& path) { saved.push_back(path); });
+    document->NewJob(5);
+    EXPECT_EQ(document->SaveFileName(), "Obra 00005.e73"); // named ".o73", stored as the edition's
+
+    document->SetModifiedFlag();
+    m_ui.saveChoice = JobUi::SaveChoice::Save;
+    ASSERT_TRUE(document->SaveModified()); // the close question's Yes
+    ASSERT_TRUE(document->SaveAs(6));
+    m_ui.saveChoice = JobUi::SaveChoice::Discard;
+    document->SetModifiedFlag();
+    ASSERT_TRUE(document->SaveModified()); // No: nothing written, nothing told
+    EXPECT_EQ(saved,
+              (std::vector<std::string>{m_folder.File("Obra 00005.e73"), m_folder.File("Obra 00006.e73")}));
+
+    // A save that fails tells nothing.
+    document->SetPathName(m_folder.File("no/such/folder/Obra 00006.e73"));
+    EXPECT_FALSE(document->Save());
+    EXPECT_EQ(saved.size(), 2u);
 }
 
 } // namespace

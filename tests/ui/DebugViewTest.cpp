@@ -438,7 +438,7 @@ TEST_F(DebugViewTest, HabilitarOffDisablesTheWindowAndOnAgainRestoresIt)
         std::unique_ptr<QMenu> menu(view.CreateEditMenu(nullptr));
         QAction* enable = ActionOf(*menu, DebugView::kCmdEnable);
         ASSERT_NE(enable, nullptr);
-        EXPECT_EQ(enable->text(), QStringLiteral("Habilitar"));
+        EXPECT_EQ(enable->text(), QStringLiteral("&Habilitar"));
         EXPECT_TRUE(enable->isCheckable());
         EXPECT_TRUE(enable->isChecked());
         enable->trigger();
@@ -478,8 +478,9 @@ TEST_F(DebugViewTest, EditMenuHoldsTheWindowsCommands)
     for (QAction* action : menu->actions()) {
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    EXPECT_EQ(texts, (QStringList{"Habilitar", "-", "Cortar", "&Copiar", "Seleccionar &todo",
-                                  "Borrar ventana", "-", "Niveles de debug..."}));
+    EXPECT_EQ(texts,
+              (QStringList{"&Habilitar", "-", "Co&rtar", "&Copiar\tCtrl+C", "Seleccionar &todo\tCtrl+T",
+                           "&Borrar ventana", "-", "&Niveles de debug..."}));
     EXPECT_FALSE(ActionOf(*menu, DebugView::kCmdCut)->isEnabled());
     EXPECT_FALSE(ActionOf(*menu, DebugView::kCmdCopy)->isEnabled()); // nothing selected yet
 

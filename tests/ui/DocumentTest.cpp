@@ -121,7 +121,8 @@ TEST_F(DocumentTest, ClosingTheLastViewOfAModifiedJobAsksFirst)
         driver.Then(uitest::Answer(QMessageBox::Cancel));
         diagram->close();
         ASSERT_EQ(driver.Seen(), 1);
-        EXPECT_EQ(driver.Texts()[0], QStringLiteral("¿Desea guardar los cambios en Obra 00005.o73?"));
+        // The file a Yes would write: the edition's extension, not the new job's ".o73".
+        EXPECT_EQ(driver.Texts()[0], QStringLiteral("¿Desea guardar los cambios en Obra 00005.e73?"));
     }
     EXPECT_EQ(m_frame->Frames().FindFrame(Cmd::kDiagramView), diagram);
     EXPECT_TRUE(Doc().IsOpen());

@@ -127,8 +127,10 @@ TEST_F(MainFrameTest, EveryCommandHasItsTableTextAndShownKey)
     EXPECT_EQ(m_frame->Action(Cmd::kSave)->text(), QStringLiteral("&Guardar\tCtrl+G"));
     EXPECT_EQ(m_frame->Action(Cmd::kPrint)->text(), QStringLiteral("&Imprimir...\tCtrl+P"));
     EXPECT_EQ(m_frame->Action(Cmd::kSelectAll)->text(), QStringLiteral("Seleccionar &todo\tCtrl+T"));
-    // "Ver completa" shares its id with the debug window's keys, which the menu does not show.
-    EXPECT_EQ(m_frame->Action(Cmd::kZoomFit)->text(), QStringLiteral("Ver &completa"));
+    // The zoom items show their keys; "Ver completa" the first of the keys it shares with the debug window.
+    EXPECT_EQ(m_frame->Action(Cmd::kZoomFit)->text(), QStringLiteral("Ver &completa\tCtrl+Alt+I"));
+    EXPECT_EQ(m_frame->Action(Cmd::kZoomIn)->text(), QStringLiteral("&Acercar\tNum +"));
+    EXPECT_EQ(m_frame->Action(Cmd::kZoomOut)->text(), QStringLiteral("A&lejar\tNum -"));
     EXPECT_EQ(m_frame->Action(Cmd::kDial)->statusTip(),
               QStringLiteral("Se conecta con el controlador por modem"));
     // The accelerators of the table, each on one action of the window.
@@ -197,8 +199,8 @@ TEST_F(MainFrameTest, JobMenusPlaceTheViewPopupsFirstInVer)
     EXPECT_EQ(view->actions()[1]->menu(), m_frame->LabelViewsMenu());
     EXPECT_TRUE(view->actions()[2]->isSeparator());
     EXPECT_EQ(view->actions()[3]->data().toInt(), Cmd::kToolBar);
-    EXPECT_EQ(m_frame->ConfigViewsMenu()->title(), QStringLiteral("Configuración de"));
-    EXPECT_EQ(m_frame->LabelViewsMenu()->title(), QStringLiteral("Etiqueta de"));
+    EXPECT_EQ(m_frame->ConfigViewsMenu()->title(), QStringLiteral("Con&figuración de"));
+    EXPECT_EQ(m_frame->LabelViewsMenu()->title(), QStringLiteral("E&tiqueta de"));
     EXPECT_TRUE(AllMenuIds(bar).count(Cmd::kSendConfiguration));
     m_frame->UpdateCommandUi();
     EXPECT_TRUE(m_frame->Action(Cmd::kSaveAs)->isEnabled());

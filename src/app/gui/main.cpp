@@ -3,19 +3,42 @@
 // Hidden options for measurement: --quit-after-show ends the program as soon as start-up is done and
 // the main window is shown; with it, or with VTX73_STARTUP_TIMING set in the environment, the time from
 // the start of main() to the first show of the main window and to the end of start-up is written to
-// standard error.
+// standard error, and so is the time from the main window's close request to the end of the program.
 
 #include "ui/CMainFrame.h"
 #include "ui/CVtxApp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
+
+namespace {
+
+/// Starts `clock` at the first close request of the window it watches.
+class CloseWatch : public QObject
+{
+public:
+    CloseWatch(QObject* parent, QElapsedTimer& clock) : QObject(parent), m_clock(clock) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && !m_clock.isValid()) {
+            m_clock.start();
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer& m_clock;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -56,7 +79,16 @@ int main(int argc, char** argv)
     if (quitAfterShow) {
         QTimer::singleShot(0, &application, &QApplication::quit);
     }
+    QElapsedTimer closing;
+    if (timing) {
+        // A filter that only notes when the close request arrives; the window handles it as ever.
+        auto* watch = new CloseWatch(app.MainFrame(), closing);
+        app.MainFrame()->installEventFilter(watch);
+    }
     int result = QApplication::exec();
     app.ExitInstance();
+    if (timing && closing.isValid()) {
+        std::fprintf(stderr, "vtx73: cierre en %lld ms\n", static_cast<long long>(closing.elapsed()));
+    }
     return result;
 }

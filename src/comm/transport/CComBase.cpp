@@ -116,7 +116,7 @@ void CComBase::SendData(const uint8_t* bytes, size_t length)
 {
     TV_Log(kLogGeneral, "CComBase::SendData - Size (%zu)", length);
     if (TV_LogWanted(kLogInfo1)) {
-        TV_Log(kLogInfo1, "SEND: %s", MaskedSendDump(bytes, length).c_str());
+        TV_Log(kLogInfo1, "SEND: %s", MaskedSendLine(bytes, length).c_str());
     }
     QByteArray copy(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
     PostToWorker([copy = std::move(copy)](ComWorker& worker) { worker.OnWrite(copy); });
@@ -190,7 +190,7 @@ void CComBase::DeliverReceived()
     }
     ++m_deliveries;
     if (TV_LogWanted(kLogInfo1)) {
-        TV_Log(kLogInfo1, "RECV: %s", DumpText(block.data(), block.size()).c_str());
+        TV_Log(kLogInfo1, "RECV: %s", DumpLine(block.data(), block.size()).c_str());
     }
     if (PortReceiver* receiver = Receiver()) {
         receiver->OnData(block.data(), block.size());

@@ -1,10 +1,15 @@
 #include "comm/transport/LineDump.h"
 
 #include "comm/Frame.h"
+#include "support/Cp1252.h"
+
+#include <vector>
 
 namespace {
 
 constexpr char kMask = '*';
+/// A byte the dump does not show.
+constexpr int kMasked = -1;
 /// Body bytes (after unstuffing) that hold the access code: destination, origin, command, code high, low.
 constexpr size_t kCommandIndex = 2;
 constexpr size_t kCodeFirst = 3;
@@ -13,24 +18,16 @@ constexpr size_t kCodeLast = 4;
 constexpr uint8_t kCommandChangeCode = 'w';
 constexpr size_t kNewCodeLast = 6;
 
-char Shown(uint8_t byte)
+/// The bytes as a dump shows them, one entry per character of its text: a byte, or kMasked.
+using ShownBytes = std::vector<int>;
+
+ShownBytes AllShown(const uint8_t* bytes, size_t length)
 {
-    return byte == 0 ? '0' : static_cast<char>(byte);
+    return ShownBytes(bytes, bytes + length);
 }
 
-} // namespace
-
-std::string DumpText(const uint8_t* bytes, size_t length)
-{
-    std::string text;
-    text.reserve(length);
-    for (size_t i = 0; i < length; ++i) {
-        text.push_back(Shown(bytes[i]));
-    }
-    return text;
-}
-
-std::string MaskedSendDump(const uint8_t* bytes, size_t length)
+/// The walk of MaskedSendDump: frames unstuffed, their code bytes and checksum masked.
+ShownBytes MaskedSend(const uint8_t* bytes, size_t length)
 {
     enum class At
     {
@@ -40,8 +37,8 @@ std::string MaskedSendDump(const uint8_t* bytes, size_t length)
         AfterU,   // after a 0x55 of the body
         Checksum, // after the end marks
     };
-    std::string text;
-    text.reserve(length);
+    ShownBytes shown;
+    shown.reserve(length);
     At at = At::Outside;
     size_t index = 0;        // unstuffed body bytes so far
     size_t last = kCodeLast; // the last masked body byte of this frame
@@ -49,18 +46,18 @@ std::string MaskedSendDump(const uint8_t* bytes, size_t length)
         if (index == kCommandIndex) {
             last = byte == kCommandChangeCode ? kNewCodeLast : kCodeLast;
         }
-        text.push_back(index >= kCodeFirst && index <= last ? kMask : Shown(byte));
+        shown.push_back(index >= kCodeFirst && index <= last ? kMasked : byte);
         ++index;
     };
     for (size_t i = 0; i < length; ++i) {
         const uint8_t byte = bytes[i];
         switch (at) {
         case At::Outside:
-            text.push_back(Shown(byte));
+            shown.push_back(byte);
             at = byte == kFrameMarkV ? At::SecondV : At::Outside;
             break;
         case At::SecondV:
-            text.push_back(Shown(byte));
+            shown.push_back(byte);
             if (byte == kFrameMarkU) {
                 at = At::Body;
                 index = 0;
@@ -80,25 +77,93 @@ std::string MaskedSendDump(const uint8_t* bytes, size_t length)
                 putBody(byte); // a doubled 0x55 is one data byte
                 at = At::Body;
             } else if (byte == kFrameMarkV) {
-                text.push_back(Shown(kFrameMarkU));
-                text.push_back(Shown(kFrameMarkV));
+                shown.push_back(kFrameMarkU);
+                shown.push_back(kFrameMarkV);
                 at = At::Checksum;
             } else {
                 // Not a frame after all: show what came.
-                text.push_back(Shown(kFrameMarkU));
-                text.push_back(Shown(byte));
+                shown.push_back(kFrameMarkU);
+                shown.push_back(byte);
                 at = At::Outside;
             }
             break;
         case At::Checksum:
             // The sum over a frame whose every other byte is known would give the code away.
-            text.push_back(index > kCodeFirst ? kMask : Shown(byte));
+            shown.push_back(index > kCodeFirst ? kMasked : byte);
             at = At::Outside;
             break;
         }
     }
     if (at == At::AfterU) {
-        text.push_back(Shown(kFrameMarkU));
+        shown.push_back(kFrameMarkU);
     }
-    return text;
+    return shown;
+}
+
+/// The text of the shown bytes: the line's Windows-1252 decoded, zero bytes as '0', masked ones as '*'.
+std::string TextOf(const ShownBytes& shown)
+{
+    std::string bytes;
+    bytes.reserve(shown.size());
+    for (int byte : shown) {
+        bytes.push_back(byte == kMasked ? kMask : byte == 0 ? '0' : static_cast<char>(byte));
+    }
+    return Cp1252ToUtf8(bytes);
+}
+
+/// Two hex digits a byte, separated by spaces; a masked byte as "**".
+std::string HexOf(const ShownBytes& shown)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(3 * shown.size());
+    for (int byte : shown) {
+        if (!hex.empty()) {
+            hex.push_back(' ');
+        }
+        if (byte == kMasked) {
+            hex += "**";
+        } else {
+            hex.push_back(kDigits[(byte >> 4) & 0x0F]);
+            hex.push_back(kDigits[byte & 0x0F]);
+        }
+    }
+    return hex;
+}
+
+std::string LineOf(const ShownBytes& shown)
+{
+    return TextOf(shown) + " [" + HexOf(shown) + "]";
+}
+
+} // namespace
+
+std::string DumpText(const uint8_t* bytes, size_t length)
+{
+    return TextOf(AllShown(bytes, length));
+}
+
+std::string DumpHex(const uint8_t* bytes, size_t length)
+{
+    return HexOf(AllShown(bytes, length));
+}
+
+std::string DumpLine(const uint8_t* bytes, size_t length)
+{
+    return LineOf(AllShown(bytes, length));
+}
+
+std::string MaskedSendDump(const uint8_t* bytes, size_t length)
+{
+    return TextOf(MaskedSend(bytes, length));
+}
+
+std::string MaskedSendHex(const uint8_t* bytes, size_t length)
+{
+    return HexOf(MaskedSend(bytes, length));
+}
+
+std::string MaskedSendLine(const uint8_t* bytes, size_t length)
+{
+    return LineOf(MaskedSend(bytes, length));
 }

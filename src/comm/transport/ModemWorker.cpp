@@ -112,7 +112,7 @@ void ModemWorker::WriteCommand(uint64_t request, const std::string& command)
         written = WriteBytes(line.data(), static_cast<qint64>(line.size()), problem);
         if (written) {
             TV_Log(kLogInfo1, "SEND: %s",
-                   DumpText(reinterpret_cast<const uint8_t*>(command.data()), command.size()).c_str());
+                   DumpLine(reinterpret_cast<const uint8_t*>(command.data()), command.size()).c_str());
             m_dialPending = IsDialCommand(command);
         } else {
             TV_Log(kLogError, "CComModem::WriteCommand - %s", problem.c_str());
@@ -313,7 +313,8 @@ void ModemWorker::PollCarrier()
 
 void ModemWorker::SendLine(const std::string& line)
 {
-    TV_Log(kLogInfo1, "RECV: %s", line.c_str());
+    TV_Log(kLogInfo1, "RECV: %s",
+           DumpLine(reinterpret_cast<const uint8_t*>(line.data()), line.size()).c_str());
     // A modem that sends lines faster than the telephony layer takes them is noise.
     if (!TakeForOwner(LineCost(line))) {
         return;

@@ -2,7 +2,6 @@
 
 #include "ui/UiText.h"
 #include "ui/ValueDialogLayout.h"
-#include "ui/comm/DialogTitle.h"
 
 #include <QLineEdit>
 
@@ -18,7 +17,6 @@ AccessCodeDialog::AccessCodeDialog(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Ingrese código de acceso"));
     LayOutValueDialog(*this, TableText(kCodeLabel), m_edit);
-    FitTitle(*this);
 }
 
 void AccessCodeDialog::accept()

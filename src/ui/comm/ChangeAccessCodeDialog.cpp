@@ -51,7 +51,7 @@ ChangeAccessCodeDialog::ChangeAccessCodeDialog(QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    FitTitle(*this);
+    PrepareDialogFrame(*this);
     m_codeEdit->setFocus();
     m_codeEdit->selectAll();
 }

@@ -6,6 +6,7 @@
 #include "comm/transport/Telephony.h"
 #include "support/TV_BaseExc.h"
 #include "ui/UiText.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -20,7 +21,6 @@ DialingDialog::DialingDialog(CComModem& modem, QWidget* parent)
       m_cut(new QPushButton(QStringLiteral("Cortar")))
 {
     setWindowTitle(QStringLiteral("Marcando"));
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
     m_text->setObjectName(QStringLiteral("dialText"));
     m_text->setMinimumWidth(300);
     auto* buttons = new QDialogButtonBox(this);
@@ -30,6 +30,8 @@ DialingDialog::DialingDialog(CComModem& modem, QWidget* parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_cut, &QPushButton::clicked, this, &DialingDialog::Cut);
+    // "Cortar" ends the call: the title bar offers no other way out.
+    PrepareDialogFrame(*this, false);
     Telephony::Instance().Register(this);
 }
 

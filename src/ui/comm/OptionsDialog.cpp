@@ -5,6 +5,7 @@
 #include "document/Settings.h"
 #include "ui/DialogButtons.h"
 #include "ui/UiText.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +91,7 @@ OptionsDialog::OptionsDialog(const CommOptions& current, SerialPortChoice ports,
 
     connect(m_medium, &QComboBox::currentIndexChanged, this, &OptionsDialog::UpdateEnabled);
     UpdateEnabled();
+    PrepareDialogFrame(*this);
 }
 
 void OptionsDialog::AddModem(const TapiDevice& modem)

@@ -74,7 +74,7 @@ VersionResultDialog::VersionResultDialog(const VersionInfo& info, QWidget* paren
     layout->addLayout(body);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    FitTitle(*this);
+    PrepareDialogFrame(*this);
 }
 
 void VersionResultDialog::DrawIcon()

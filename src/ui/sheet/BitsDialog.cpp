@@ -1,5 +1,6 @@
 #include "ui/sheet/BitsDialog.h"
 #include "ui/DialogButtons.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -23,6 +24,7 @@ BitsDialog::BitsDialog(int value, const std::array<QString, kAuxBitCount>& capti
     QDialogButtonBox* buttons = NewConfirmButtons(*this, QStringLiteral("OK"));
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    PrepareDialogFrame(*this);
 }
 
 int BitsDialog::Value() const

@@ -4,6 +4,7 @@
 #include "support/TextFormat.h"
 #include "ui/DialogButtons.h"
 #include "ui/UiText.h"
+#include "ui/comm/DialogTitle.h"
 #include "ui/sheet/RelayFunctionListModel.h"
 #include "ui/sheet/lists/SheetListView.h"
 
@@ -52,6 +53,7 @@ RelayFunctionDialog::RelayFunctionDialog(const ProgramDefinition& definition, in
         m_list->scrollTo(m_model->index(row, 0));
     }
     ok->setEnabled(ChosenCode() >= 0);
+    PrepareDialogFrame(*this);
 }
 
 int RelayFunctionDialog::ChosenCode() const

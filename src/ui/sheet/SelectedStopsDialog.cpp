@@ -3,6 +3,7 @@
 #include "support/TextFormat.h"
 #include "ui/DialogButtons.h"
 #include "ui/UiText.h"
+#include "ui/comm/DialogTitle.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -80,6 +81,7 @@ SelectedStopsDialog::SelectedStopsDialog(SelectedStopsBoxes boxes, const std::ve
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groupRow);
     layout->addWidget(buttons);
+    PrepareDialogFrame(*this);
 }
 
 std::vector<SelectedStopsDialog::Group> SelectedStopsDialog::CarGroups()

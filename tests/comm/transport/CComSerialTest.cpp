@@ -316,10 +316,11 @@ TEST_F(SerialOverPty, LogsTheOperationsAndTheBytesWithTheAccessCodeMasked)
     ASSERT_TRUE(AskVersion(0x4142));
     port->Close();
     const std::vector<uint8_t> frame = VersionRequestFrame(0x4142);
-    EXPECT_TRUE(log.Contains("SEND: " + MaskedSendDump(frame.data(), frame.size()), kLogInfo1));
+    EXPECT_TRUE(log.Contains("SEND: " + MaskedSendLine(frame.data(), frame.size()), kLogInfo1));
     for (const std::string& message : log.Messages(kLogInfo1)) {
         if (message.rfind("SEND: ", 0) == 0) {
-            EXPECT_EQ(message.find("AB"), std::string::npos) << message; // 0x41 0x42 never shows
+            EXPECT_EQ(message.find("AB"), std::string::npos) << message;    // 0x41 0x42 never shows
+            EXPECT_EQ(message.find("41 42"), std::string::npos) << message; // not in hex either
         }
     }
     EXPECT_TRUE(log.Contains("RECV: ", kLogInfo1));

@@ -25,6 +25,27 @@ TEST(LineDump, ShowsZeroBytesAsTheCharacterZero)
     EXPECT_EQ(DumpText(bytes, 0), "");
 }
 
+TEST(LineDump, DecodesTheLinesTextsFromWindows1252AndAddsTheBytesInHex)
+{
+    // "Vacía" as the line carries it: the 'í' is the one byte 0xED.
+    const uint8_t bytes[] = {'V', 'a', 'c', 0xED, 'a', 0, 0x80};
+    EXPECT_EQ(DumpText(bytes, sizeof bytes), "Vac\u00eda0\u20ac");
+    EXPECT_EQ(DumpHex(bytes, sizeof bytes), "56 61 63 ED 61 00 80");
+    EXPECT_EQ(DumpLine(bytes, sizeof bytes), "Vac\u00eda0\u20ac [56 61 63 ED 61 00 80]");
+    EXPECT_EQ(DumpLine(bytes, 0), " []");
+}
+
+TEST(LineDump, HexOfASendMasksWhatItsTextMasks)
+{
+    // The same characters in both: the code bytes and the checksum as "**", the body unstuffed.
+    const std::vector<uint8_t> frame = Frame({'v', 'A', 'B'});
+    EXPECT_EQ(MaskedSendHex(frame.data(), frame.size()), "56 55 6F 63 76 ** ** 6F 55 56 **");
+    EXPECT_EQ(MaskedSendLine(frame.data(), frame.size()), "VUocv**oUV* [56 55 6F 63 76 ** ** 6F 55 56 **]");
+    // A stop name of a sent packet reads as text.
+    const std::vector<uint8_t> named = Frame({'b', 1, 2, 'V', 0xED});
+    EXPECT_EQ(MaskedSendDump(named.data(), named.size()).substr(0, 10), "VUocb**V\u00ed");
+}
+
 TEST(LineDump, MasksTheAccessCodeAndTheChecksumOfARequest)
 {
     // 'v' with code 0x4142 ("AB"): VU o c v A B o UV checksum.
