@@ -7,14 +7,12 @@
 
 #include "ui/CMainFrame.h"
 #include "ui/CVtxApp.h"
+#include "ui/SpanishQtTexts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -50,13 +48,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("vtx73"));
     QApplication::setDesktopFileName(QStringLiteral("vtx73"));
 
-    // The framework's own texts (file dialogs, standard buttons) in the program's language, when the
-    // system has them.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
+    // The framework's own texts (file dialogs, standard buttons), dates and sizes in the program's
+    // language.
+    InstallSpanishQtTexts(application);
 
     QStringList arguments = QApplication::arguments();
     const bool quitAfterShow = arguments.removeAll(QStringLiteral("--quit-after-show")) > 0;

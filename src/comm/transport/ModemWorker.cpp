@@ -111,8 +111,10 @@ void ModemWorker::WriteCommand(uint64_t request, const std::string& command)
         std::string problem;
         written = WriteBytes(line.data(), static_cast<qint64>(line.size()), problem);
         if (written) {
-            TV_Log(kLogInfo1, "SEND: %s",
-                   DumpLine(reinterpret_cast<const uint8_t*>(command.data()), command.size()).c_str());
+            if (TV_LogWanted(kLogInfo1)) {
+                TV_Log(kLogInfo1, "SEND: %s",
+                       DumpLine(reinterpret_cast<const uint8_t*>(command.data()), command.size()).c_str());
+            }
             m_dialPending = IsDialCommand(command);
         } else {
             TV_Log(kLogError, "CComModem::WriteCommand - %s", problem.c_str());
@@ -313,8 +315,10 @@ void ModemWorker::PollCarrier()
 
 void ModemWorker::SendLine(const std::string& line)
 {
-    TV_Log(kLogInfo1, "RECV: %s",
-           DumpLine(reinterpret_cast<const uint8_t*>(line.data()), line.size()).c_str());
+    if (TV_LogWanted(kLogInfo1)) {
+        TV_Log(kLogInfo1, "RECV: %s",
+               DumpLine(reinterpret_cast<const uint8_t*>(line.data()), line.size()).c_str());
+    }
     // A modem that sends lines faster than the telephony layer takes them is noise.
     if (!TakeForOwner(LineCost(line))) {
         return;
