@@ -123,9 +123,9 @@ xdotool key Return
 sleep 1.5
 shot "$main" depuracion
 
-# Back to the report (F6: the next window), then the first car's label for the proposed model, fitted
+# Back to the report (Ctrl+F6: the next window), then the first car's label for the proposed model, fitted
 # to the window.
-keys F6 alt+v Down Right 1
+keys ctrl+F6 alt+v Down Right 1
 window 'Selección del controlador' >/dev/null
 xdotool key Return
 sleep 1
