@@ -9,7 +9,8 @@ VTX73_BUILD=${VTX73_BUILD:-$VTX73_ROOT/build}
 packages=(
     build-essential cmake ninja-build pkg-config valgrind clang-format clang-tidy
     qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-urw-base35
-    libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+    fonts-liberation libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev desktop-file-utils
+    shared-mime-info
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -67,6 +68,7 @@ bool CComPaquetes::SetCodes(uint8_t host, uint8_t device)
 bool CComPaquetes::SendPacket(const uint8_t* payload, size_t length)
 {
     OperationLog log("CComPaquetes::SendPacket");
+    EndReplyWindow();
     if (m_port == nullptr || !m_port->IsOpen()) {
         AddMessage(LoadText(kTextPortNotOpen));
         return false;
@@ -128,7 +130,7 @@ void CComPaquetes::OnData(const uint8_t* bytes, size_t length)
     for (size_t i = 0; i < length && !accepted; ++i) {
         FrameParser::Step step = m_parser.Push(bytes[i]);
         if (step.rejection) {
-            AddMessage(RejectionMessage(*step.rejection));
+            AddReceiveMessage(RejectionMessage(*step.rejection));
         } else if (step.frame && IsForUs(*step.frame)) {
             accepted = std::move(step.frame); // the rest of the chunk is dropped
         }
@@ -143,17 +145,24 @@ void CComPaquetes::OnData(const uint8_t* bytes, size_t length)
     DebugTraceText("Recibiendo paquete");
     DebugTraceBytes(bytes, length, TraceRadix::Decimal, true, 1, 0);
     m_replyPending = false;
+    EndReplyWindow();
     OnPacket(std::move(accepted->payload));
+}
+
+void CComPaquetes::ClearReplyPending()
+{
+    m_replyPending = false;
+    EndReplyWindow();
 }
 
 bool CComPaquetes::IsForUs(const FrameParser::Frame& frame)
 {
     if (frame.destination != m_hostCode) {
-        AddMessage(LoadText(kTextWrongOrigin));
+        AddReceiveMessage(LoadText(kTextWrongOrigin));
         return false;
     }
     if (frame.origin != m_deviceCode) {
-        AddMessage(LoadText(kTextWrongDestination));
+        AddReceiveMessage(LoadText(kTextWrongDestination));
         return false;
     }
     return true;
@@ -163,4 +172,27 @@ void CComPaquetes::AddMessage(const std::string& text)
 {
     m_messages.AddLine(text);
     m_messages.AddToCount(1);
+}
+
+void CComPaquetes::AddReceiveMessage(const std::string& text)
+{
+    if (m_windowFaults < std::numeric_limits<int>::max()) {
+        ++m_windowFaults;
+    }
+    if (m_windowFaults <= kMaxReceiveMessages) {
+        AddMessage(text);
+        return;
+    }
+    if (m_windowFaults == kMaxReceiveMessages + 1) {
+        m_messages.AddLine(kMessageTooMany);
+    }
+    m_messages.AddToCount(1);
+}
+
+void CComPaquetes::EndReplyWindow()
+{
+    if (m_windowFaults > kMaxReceiveMessages) {
+        m_messages.AddLine(StrPrintf(kMessageNotWritten, m_windowFaults - kMaxReceiveMessages));
+    }
+    m_windowFaults = 0;
 }

@@ -20,6 +20,12 @@ class Port;
 /// Sending refuses while the port is closed or while the reply to the last frame is pending. Receiving
 /// never aborts: a bad frame leaves a message in Messages(), the stream resynchronises at the next 0x56,
 /// and the command's reply timer decides what happens next.
+///
+/// Messages() is kept for the whole run, so noise on the line must not grow it without end: of the receive
+/// faults between two requests (a reply window: from one send, or the clearing of reply pending, to the
+/// next, or to an accepted frame) the first kMaxReceiveMessages are written line by line; past them one
+/// line (kMessageTooMany) says the rest are only counted, and when the window closes one line says how
+/// many there were. Count() counts every fault, written or not.
 class CComPaquetes : public PortReceiver
 {
 public:
@@ -29,6 +35,13 @@ public:
     static constexpr const char* kMessageTooLong = "Error: Paquete demasiado largo, se descarta.";
     /// Message of a frame with fewer than kMinPayload payload bytes.
     static constexpr const char* kMessageTooShort = "Error: Paquete demasiado corto, se descarta.";
+    /// Receive faults of one reply window written line by line into Messages().
+    static constexpr int kMaxReceiveMessages = 20;
+    /// The line written when a reply window's faults pass kMaxReceiveMessages.
+    static constexpr const char* kMessageTooMany =
+        "Error: Demasiados paquetes erróneos, los siguientes solo se cuentan.";
+    /// The line written when a reply window closes with faults not written: their number.
+    static constexpr const char* kMessageNotWritten = "Error: %d paquetes erróneos más, sin anotar.";
 
     CComPaquetes();
     ~CComPaquetes() override;
@@ -67,11 +80,12 @@ public:
     Port* GetPort() const { return m_port; }
 
     /// Set when a frame went to the port, cleared when a packet is accepted. The command layer clears it
-    /// at the start of every command, on a retry and on cancel.
+    /// at the start of every command, on a retry and on cancel; that closes the reply window too.
     bool ReplyPending() const { return m_replyPending; }
-    void ClearReplyPending() { m_replyPending = false; }
+    void ClearReplyPending();
 
-    /// Every send refusal and receive error of the run, in order, for diagnosis.
+    /// Every send refusal and receive error of the run, in order, for diagnosis (receive errors bounded
+    /// per reply window, see the class comment).
     ErrorReport& Messages() { return m_messages; }
     const ErrorReport& Messages() const { return m_messages; }
 
@@ -83,6 +97,10 @@ private:
     /// to the host.
     bool IsForUs(const FrameParser::Frame& frame);
     void AddMessage(const std::string& text);
+    /// A receive fault: written while the reply window has room, else only counted.
+    void AddReceiveMessage(const std::string& text);
+    /// The reply window closes: the number of its faults not written, if any, becomes a line.
+    void EndReplyWindow();
     /// The trace of a frame being sent, with the access code masked.
     void TraceSent(const uint8_t* payload, size_t length) const;
 
@@ -96,4 +114,6 @@ private:
     FrameParser m_parser{kMinPayload};
 
     ErrorReport m_messages;
+    /// Receive faults of the reply window, written and not.
+    int m_windowFaults = 0;
 };

@@ -1,5 +1,34 @@
 #include "render/FontFaces.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace {
+
+// Large enough that a hinted advance is within a thousandth of an em of the design's.
+constexpr int kMeasurePixels = 2048;
+constexpr double kAdvanceTolerance = 0.001;
+
+// The advance of the face's digits in em, or a negative value when the family is not installed.
+double DigitAdvance(const QString& family)
+{
+    QFont font(family);
+    font.setPixelSize(kMeasurePixels);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Qt names a family found under several foundries with its foundry: "Nimbus Mono PS [urw]".
+    QString found = QFontInfo(font).family();
+    found = found.left(found.indexOf(QLatin1String(" [")));
+    if (found.compare(family, Qt::CaseInsensitive) != 0) {
+        return -1;
+    }
+    return QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) / kMeasurePixels;
+}
+
+} // namespace
+
 QStringList FontFamiliesFor(const QString& face)
 {
     QStringList families{face};
@@ -15,4 +44,18 @@ QStringList FontFamiliesFor(const QString& face)
                  << QStringLiteral("Nimbus Mono L") << QStringLiteral("Courier");
     }
     return families;
+}
+
+QStringList FontFamiliesOfWidth(const QString& face, double advance)
+{
+    QStringList matching;
+    QStringList others;
+    for (const QString& family : FontFamiliesFor(face)) {
+        if (std::abs(DigitAdvance(family) - advance) <= kAdvanceTolerance) {
+            matching << family;
+        } else {
+            others << family;
+        }
+    }
+    return matching + others;
 }

@@ -1,24 +1,28 @@
 #include "render/PdfExport.h"
 
 #include "labels/CFigura.h"
+#include "render/PdfMediaBox.h"
 #include "render/QtPainter.h"
 #include "render/QtReportSink.h"
 #include "render/ReportPrinting.h"
 #include "report/ConfigReport.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cstdio>
 
 namespace {
 
-// Dots per inch of the PDFs written (the unit of their drawing commands).
+// Dots per inch of the label PDFs written (the unit of their drawing commands).
 constexpr int kPdfResolution = 1200;
+constexpr double kPointsPerMillimetre = 72.0 / 25.4;
 constexpr int kUnitsPerInch = 254;
 constexpr const char* kCreator = "vtx73";
 
@@ -79,26 +83,40 @@ bool WriteLabelPdf(const CFigura& label, int width, int height, const std::strin
         return false;
     }
 
-    QPdfWriter writer(ToQString(path));
-    writer.setResolution(kPdfResolution);
-    writer.setCreator(QString::fromLatin1(kCreator));
-    // The page is the label: its size exactly (the default fuzzy match would snap a size close to a
-    // standard paper onto that paper), no margins.
-    const QPageSize page(QSizeF(width / 10.0, height / 10.0), QPageSize::Millimeter, QString(),
-                         QPageSize::ExactMatch);
-    writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        error = CannotWrite(path);
-        return false;
-    }
-    const double scale = double(kPdfResolution) / kUnitsPerInch;
+    // Written in memory first: Qt sizes the page in whole points, and the page box is then set to the
+    // label's true size before the file is stored.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QtPainter labelPainter(painter, LabelTransform{scale, scale, 0.0, 0.0});
-        label.Draw(labelPainter);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfResolution);
+        writer.setCreator(QString::fromLatin1(kCreator));
+        // The page is the label: its size exactly (the default fuzzy match would snap a size close to a
+        // standard paper onto that paper), no margins.
+        const QPageSize page(QSizeF(width / 10.0, height / 10.0), QPageSize::Millimeter, QString(),
+                             QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = CannotWrite(path);
+            return false;
+        }
+        const double scale = double(kPdfResolution) / kUnitsPerInch;
+        {
+            QtPainter labelPainter(painter, LabelTransform{scale, scale, 0.0, 0.0});
+            label.Draw(labelPainter);
+        }
+        if (!painter.end()) {
+            error = CannotWrite(path);
+            return false;
+        }
     }
-    if (!painter.end()) {
+    QByteArray pdf = buffer.data();
+    SetTruePageSize(pdf, QSizeF(width / 10.0 * kPointsPerMillimetre, height / 10.0 * kPointsPerMillimetre));
+
+    QSaveFile file(ToQString(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
         error = CannotWrite(path);
         return false;
     }
@@ -114,7 +132,8 @@ bool WriteReportPdf(const QTextDocument& document, const QPageLayout& page, cons
         return false;
     }
     QPdfWriter writer(ToQString(path));
-    writer.setResolution(kPdfResolution);
+    // At a multiple of 72 dpi the report's 10 points are a whole number of units.
+    writer.setResolution(kReportLayoutResolution);
     writer.setCreator(QString::fromLatin1(kCreator));
     writer.setTitle(ToQString(title));
     writer.setPageLayout(page);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kReportFace = "Courier New";
 constexpr int kReportPointSize = 10;
+// Courier New's advance: the report's columns are counted in it.
+constexpr double kReportAdvance = 0.6;
 
 } // namespace
 
@@ -76,8 +78,10 @@ void QtReportSink::Append(std::string_view text, const QTextCharFormat& format)
 
 QFont ReportFont()
 {
+    // Measured once: the installed faces do not change while the program runs.
+    static const QStringList families = FontFamiliesOfWidth(QString::fromLatin1(kReportFace), kReportAdvance);
     QFont font;
-    font.setFamilies(FontFamiliesFor(QString::fromLatin1(kReportFace)));
+    font.setFamilies(families);
     font.setPointSize(kReportPointSize);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);

@@ -4,8 +4,8 @@
 #include "model/ConfigText.h"
 #include "support/StringTable.h"
 #include "support/TextFormat.h"
+#include "support/TextRules.h"
 
-#include <cctype>
 #include <limits>
 
 namespace {
@@ -13,11 +13,8 @@ namespace {
 constexpr int kRangeText = 34550;
 constexpr int kTextTooLongText = 34551;
 constexpr int kNotAnIntegerText = 34552;
-
-bool IsBlank(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
+constexpr const char* kControlCharacterText =
+    "El texto no puede contener saltos de línea, tabuladores ni otros caracteres de control.";
 
 } // namespace
 
@@ -86,6 +83,19 @@ std::optional<std::string> TextLengthMessage(const ConfigText& parameter, std::s
         return std::nullopt;
     }
     return TextTooLongMessage(parameter.MaxLength());
+}
+
+std::optional<std::string> TextValueMessage(const ConfigText& parameter, std::string_view text)
+{
+    if (HasControlCharacter(text)) {
+        return ControlCharacterMessage();
+    }
+    return TextLengthMessage(parameter, text);
+}
+
+std::string ControlCharacterMessage()
+{
+    return kControlCharacterText;
 }
 
 std::string TextTooLongMessage(int maxLength)

@@ -37,6 +37,13 @@ std::optional<std::string> RangeMessage(const ConfigInt& parameter, long long va
 /// TextTooLongMessage with that maximum.
 std::optional<std::string> TextLengthMessage(const ConfigText& parameter, std::string_view text);
 
+/// Nothing when `text` can be the parameter's value; otherwise why not: ControlCharacterMessage when it
+/// holds a control character (which a job file cannot keep in a value: a line break would end its line),
+/// else what TextLengthMessage says.
+std::optional<std::string> TextValueMessage(const ConfigText& parameter, std::string_view text);
+
+/// The message that a text holds a line break, a tab or another control character.
+std::string ControlCharacterMessage();
 /// The standard message that a field takes at most `maxLength` characters.
 std::string TextTooLongMessage(int maxLength);
 /// The standard message asking for an integer.

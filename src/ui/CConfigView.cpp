@@ -217,6 +217,9 @@ bool CConfigView::OnCommand(int id)
     case Cmd::kPrintPreview:
         PrintPreview();
         return true;
+    case Cmd::kExportPdf:
+        ExportPdf();
+        return true;
     default:
         return false;
     }
@@ -232,6 +235,7 @@ std::optional<bool> CConfigView::IsCommandEnabled(int id) const
     case Cmd::kPrint:
     case kDirectPrint:
     case Cmd::kPrintPreview:
+    case Cmd::kExportPdf:
         return true;
     default:
         return std::nullopt;
@@ -288,6 +292,6 @@ bool CConfigView::ExportPdfTo(const QString& path, QString* error)
 
 void CConfigView::ExportPdf()
 {
-    ExportPdfWithDialog(*this, m_doc.Document().Folder(),
+    ExportPdfWithDialog(*this, windowTitle(),
                         [this](const QString& path, QString* error) { return ExportPdfTo(path, error); });
 }

@@ -323,6 +323,9 @@ bool CEtiquetaView::OnCommand(int id)
     case Cmd::kPrintPreview:
         PrintPreview();
         return true;
+    case Cmd::kExportPdf:
+        ExportPdf();
+        return true;
     default:
         return false;
     }
@@ -340,6 +343,7 @@ std::optional<bool> CEtiquetaView::IsCommandEnabled(int id) const
     case Cmd::kPrint:
     case kDirectPrint:
     case Cmd::kPrintPreview:
+    case Cmd::kExportPdf:
         return true;
     default:
         return std::nullopt;
@@ -384,6 +388,6 @@ bool CEtiquetaView::ExportPdfTo(const QString& path, QString* error) const
 
 void CEtiquetaView::ExportPdf()
 {
-    ExportPdfWithDialog(*this, m_doc.Document().Folder(),
+    ExportPdfWithDialog(*this, windowTitle(),
                         [this](const QString& path, QString* error) { return ExportPdfTo(path, error); });
 }

@@ -12,6 +12,8 @@ inline constexpr int kSaveAs = 57604;
 inline constexpr int kPrintSetup = 57606;
 inline constexpr int kPrint = 57607;
 inline constexpr int kPrintPreview = 57609;
+/// "Exportar a PDF..." of the report and label views: the printed pages as a PDF file.
+inline constexpr int kExportPdf = 33172;
 inline constexpr int kSaveCopyIn = 57611;
 inline constexpr int kFirstRecentFile = 57616;
 inline constexpr int kRecentFileCount = 4;

@@ -59,6 +59,7 @@ const CommandSpec kCommands[] = {
     {kPrintSetup, kPrintSetup, {}, false, &F::OnPrintSetup, R::Always, C::None, nullptr, nullptr},
     {kPrint, kPrint, {Ctrl(Qt::Key_P), kNoKey}, true, {}, R::ViewOnly, C::None, "tb_print", nullptr},
     {kPrintPreview, kPrintPreview, {}, false, {}, R::ViewOnly, C::None, nullptr, nullptr},
+    {kExportPdf, kExportPdf, {}, false, {}, R::ViewOnly, C::None, nullptr, nullptr},
     {kExit, kExit, {}, false, &F::OnExit, R::Always, C::None, nullptr, nullptr},
     // Edit
     {kCopy, kCopy, {Ctrl(Qt::Key_C), Ctrl(Qt::Key_Insert)}, true, {}, R::ViewOnly, C::None, nullptr, nullptr},
@@ -222,9 +223,9 @@ constexpr int kHelpMenu[] = {kHelpTopics, kSeparator, kAbout, kAboutCompany};
 // Menus 302 to 304: a job is open.
 constexpr int kFileJob[] = {kNew,       kOpen,       kSave,      kSaveAs,      kSaveCopyIn, kCompareWithFile,
                             kSeparator, kPrintSetup, kSeparator, kRecentFiles, kSeparator,  kExit};
-constexpr int kFilePrint[] = {kNew,       kOpen,  kSave,         kSaveAs,     kSaveCopyIn, kCompareWithFile,
-                              kSeparator, kPrint, kPrintPreview, kPrintSetup, kSeparator,  kRecentFiles,
-                              kSeparator, kExit};
+constexpr int kFilePrint[] = {
+    kNew,          kOpen,      kSave,       kSaveAs,    kSaveCopyIn,  kCompareWithFile, kSeparator, kPrint,
+    kPrintPreview, kExportPdf, kPrintSetup, kSeparator, kRecentFiles, kSeparator,       kExit};
 constexpr int kEditJob[] = {kConfiguration};
 constexpr int kEditReport[] = {kCopy, kSelectAll, kSeparator, kConfiguration};
 // The "Ver" menus of a job: the two run-time popups at positions 0 and 1, a separator, the bars.

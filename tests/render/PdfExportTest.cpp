@@ -92,9 +92,9 @@ TEST_F(PdfExportTest, LabelPageIsTheLabelAtTrueSize)
         ASSERT_TRUE(WriteLabelPdf(*label, label->GetWidth(), label->GetHeight(), path, error)) << error;
         const auto boxes = MediaBoxes(ReadAll(QString::fromStdString(path)));
         ASSERT_EQ(1u, boxes.size());
-        // A PDF page size is a whole number of points: within half a point of the label.
-        EXPECT_NEAR(c.widthMm, PointsToMillimetres(boxes[0].first), 0.18) << c.widthMm;
-        EXPECT_NEAR(c.heightMm, PointsToMillimetres(boxes[0].second), 0.18) << c.heightMm;
+        // The true size, not the whole points Qt gives a page.
+        EXPECT_NEAR(c.widthMm, PointsToMillimetres(boxes[0].first), 0.01) << c.widthMm;
+        EXPECT_NEAR(c.heightMm, PointsToMillimetres(boxes[0].second), 0.01) << c.heightMm;
     }
 }
 
@@ -179,8 +179,8 @@ TEST_F(PdfExportTest, CommandLineWritesTheSamePdfsWithoutADisplay)
     EXPECT_EQ("", labelRun.err.toStdString()) << "no diagnostics of Qt on the command line";
     const auto boxes = MediaBoxes(ReadAll(label));
     ASSERT_EQ(1u, boxes.size());
-    EXPECT_NEAR(85.0, PointsToMillimetres(boxes[0].first), 0.18);
-    EXPECT_NEAR(157.2, PointsToMillimetres(boxes[0].second), 0.18);
+    EXPECT_NEAR(85.0, PointsToMillimetres(boxes[0].first), 0.01);
+    EXPECT_NEAR(157.2, PointsToMillimetres(boxes[0].second), 0.01);
 
     const QString report = QString::fromStdString(PathOf("cabina1-informe.pdf"));
     const CtlRun reportRun = RunCtl({"report", "--equipment", "1", "--format", "pdf", "-o", report, job});

@@ -77,3 +77,31 @@ TEST(BindingChecks, TextLengthAndTheStandardMessages)
     EXPECT_EQ(TextLengthMessage(name, std::string(41, 'n')), "Escriba como máximo 40 caracteres.");
     EXPECT_EQ(NotAnIntegerMessage(), "Escriba un número entero.");
 }
+
+TEST(BindingChecks, AControlCharacterIsRefusedBeforeTheLength)
+{
+    auto job = SheetJob();
+    const ConfigText& name = job->General().JobName(); // 40 characters at most
+    const std::string refused =
+        "El texto no puede contener saltos de línea, tabuladores ni otros caracteres de control.";
+    struct Case
+    {
+        std::string text;
+        std::optional<std::string> message;
+    };
+    const Case cases[] = {
+        {"Obra [Producto]", std::nullopt},
+        {"Obra ñ €", std::nullopt},
+        {"Obra\n[Producto]", refused},
+        {"Obra\r", refused},
+        {"a\tb", refused},
+        {std::string("a\0b", 3), refused},
+        {"a\x1b[2J", refused},
+        {"a\x7f", refused},
+        {std::string(41, 'n') + "\n", refused},
+        {std::string(41, 'n'), "Escriba como máximo 40 caracteres."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextValueMessage(name, c.text), c.message) << c.text;
+    }
+}

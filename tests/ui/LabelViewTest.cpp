@@ -385,12 +385,15 @@ TEST_F(LabelViewTest, PdfHoldsTheWholeDrawingAtTrueSize)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString pdf = QString::fromLatin1(file.readAll());
         const auto m =
-            QRegularExpression(QStringLiteral(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])")).match(pdf);
+            QRegularExpression(QStringLiteral(R"(/MediaBox \[([-\d.]+) ([-\d.]+) ([\d.]+) ([\d.]+) *\])"))
+                .match(pdf);
         ASSERT_TRUE(m.hasMatch());
+        const double width = m.captured(3).toDouble() - m.captured(1).toDouble();
+        const double height = m.captured(4).toDouble() - m.captured(2).toDouble();
         // The small label's expansion board stands beside its outline and is on the page too.
         const LabelRect area = LabelDrawingArea(view.Label());
-        EXPECT_NEAR(area.Width() / 10.0, m.captured(1).toDouble() * 25.4 / 72, 0.18) << c.model;
-        EXPECT_NEAR(area.Height() / 10.0, m.captured(2).toDouble() * 25.4 / 72, 0.18) << c.model;
+        EXPECT_NEAR(area.Width() / 10.0, width * 25.4 / 72, 0.01) << c.model;
+        EXPECT_NEAR(area.Height() / 10.0, height * 25.4 / 72, 0.01) << c.model;
         if (c.model == 4) {
             EXPECT_GT(area.Width(), view.Label().GetWidth());
         }

@@ -423,6 +423,22 @@ TEST_F(SheetListEditTest, LeavingTheBoxWithABadValueShowsTheMessageAndKeepsIt)
     EXPECT_EQ(model.At(1).name->Value(), "P1");
 }
 
+TEST_F(SheetListEditTest, APastedLineBreakOrTabIsRefusedAndTheValueKept)
+{
+    StartEditing(1, 2);
+    InPlaceEdit* edit = OpenEditor();
+    for (const QString& pasted : {QStringLiteral("P\n[X]"), QStringLiteral("P\tX")}) {
+        edit->setText(pasted);
+        ModalDriver driver;
+        driver.Otherwise(uitest::Accept);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        ASSERT_EQ(driver.Seen(), 1);
+        EXPECT_EQ(driver.Texts()[0], DisplayText(ControlCharacterMessage()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return KeptOpen(edit); }, 2000));
+        EXPECT_EQ(model.At(1).name->Value(), "P1");
+    }
+}
+
 TEST_F(SheetListEditTest, AClickOnAnotherRowWithABadValueKeepsTheBoxOnItsRow)
 {
     StartEditing(0, 1);

@@ -10,12 +10,12 @@
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
 
+#include "PdfModule.h"
 #include "document/JobDocument.h"
 #include "labels/CEtiqueta.h"
 #include "labels/LabelCatalogue.h"
 #include "labels/LabelSvg.h"
 #include "model/JobConfig.h"
-#include "render/PdfExport.h"
 #include "support/Edition.h"
 
 #include <CLI/CLI.hpp>
@@ -63,7 +63,8 @@ void RunLabel(const LabelOptions& options, CtlContext& context)
     if (options.format == "pdf") {
         const LabelRect area = LabelDrawingArea(*label);
         std::string error;
-        if (!WriteLabelPdf(*label, area.Width(), area.Height(), options.output, error)) {
+        const PdfModuleFunctions* pdf = PdfModule::Functions(error);
+        if (pdf == nullptr || !pdf->writeLabel(*label, area.Width(), area.Height(), options.output, error)) {
             environment.Fail(kExitUsage, error);
         }
         return;

@@ -10,10 +10,9 @@
 #include "CtlEnvironment.h"
 #include "CtlSubcommands.h"
 
+#include "PdfModule.h"
 #include "document/JobDocument.h"
 #include "model/JobConfig.h"
-#include "render/PdfExport.h"
-#include "render/ReportPrinting.h"
 #include "report/ConfigReport.h"
 #include "report/HtmlReportSink.h"
 #include "report/ReportDate.h"
@@ -72,8 +71,8 @@ void RunReport(const ReportOptions& options, CtlContext& context)
     ReportResult result;
     if (options.format == "pdf") {
         std::string error;
-        // A4: the command line has no printer to ask for its paper.
-        if (!WriteReportPdf(report, ReportPageLayout(), title, options.output, result, error)) {
+        const PdfModuleFunctions* pdf = PdfModule::Functions(error);
+        if (pdf == nullptr || !pdf->writeReport(report, title, options.output, result, error)) {
             environment.Fail(kExitUsage, error);
             return;
         }

@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 CComBase::CComBase(std::string name) : m_name(std::move(name)), m_events(std::make_unique<QtEventQueue>()) {}
@@ -72,7 +74,7 @@ void CComBase::Destroy()
     }
     OperationLog log("CComBase::Destroy");
     m_session = 0;
-    m_received.clear();
+    DiscardReceived();
     m_received.shrink_to_fit();
     // The worker closes the device and goes, on its own thread; then the thread ends.
     ComWorker* worker = m_worker;
@@ -95,7 +97,7 @@ void CComBase::Destroy()
 void CComBase::Open()
 {
     OperationLog log("CComBase::Open");
-    m_received.clear();
+    DiscardReceived();
     const uint64_t session = ++m_lastSession;
     m_session = session;
     PostToWorker([session](ComWorker& worker) { worker.OnOpen(session); });
@@ -105,7 +107,7 @@ void CComBase::Close()
 {
     OperationLog log("CComBase::Close");
     m_session = 0;
-    m_received.clear();
+    DiscardReceived();
     // Queued after every send of the command: they go out first.
     PostToWorker([](ComWorker& worker) { worker.OnClose(); });
 }
@@ -141,13 +143,25 @@ void CComBase::AttachData(bool attached)
 {
     m_dataAttached = attached;
     if (!attached) {
-        m_received.clear();
+        DiscardReceived();
     }
+}
+
+void CComBase::GiveBackReceived(size_t length)
+{
+    m_state.receiveBudget.Give(length);
+}
+
+void CComBase::DiscardReceived()
+{
+    GiveBackReceived(m_received.size());
+    m_received.clear();
 }
 
 void CComBase::OnBytesRead(const QByteArray& bytes, uint64_t session)
 {
     if (session == 0 || session != m_session || !m_dataAttached) {
+        GiveBackReceived(static_cast<size_t>(bytes.size()));
         return; // read for a command that is over, or while the line is not the transport's
     }
     m_received.insert(m_received.end(), bytes.begin(), bytes.end());
@@ -161,10 +175,18 @@ void CComBase::OnBytesRead(const QByteArray& bytes, uint64_t session)
 void CComBase::DeliverReceived()
 {
     m_deliveryPosted = false;
-    std::vector<uint8_t> block;
-    block.swap(m_received);
-    if (block.empty()) {
+    if (m_received.empty()) {
         return; // taken by Open or Close in the meantime
+    }
+    // One slice per turn of the event loop: under a flood the loop still gets round to its timers (the
+    // command's reply timer) and windows between two slices.
+    const size_t length = std::min(m_received.size(), kDeliverySlice);
+    std::vector<uint8_t> block(m_received.begin(), m_received.begin() + static_cast<std::ptrdiff_t>(length));
+    m_received.erase(m_received.begin(), m_received.begin() + static_cast<std::ptrdiff_t>(length));
+    GiveBackReceived(length);
+    if (!m_received.empty()) {
+        m_deliveryPosted = true;
+        PostToUi([this] { DeliverReceived(); });
     }
     ++m_deliveries;
     if (TV_LogWanted(kLogInfo1)) {

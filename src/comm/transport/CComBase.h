@@ -32,6 +32,11 @@ class QtEventQueue;
 /// No packet or command code ever runs on the worker, and the receiver is never called from inside an
 /// operation of the port.
 ///
+/// What waits for the user-interface thread is bounded: the worker drops received bytes once
+/// ReceiveBudget::kDefaultLimit of them wait (in Qt's queue or gathered here), and logs the drops once per
+/// burst. The receiver gets at most kDeliverySlice bytes per delivery, one delivery per turn of the event
+/// loop, so a flood of bytes never holds the loop away from its timers.
+///
 /// A program that uses a transport runs a QCoreApplication (or QApplication) and its event loop on the
 /// user-interface thread.
 ///
@@ -44,6 +49,9 @@ class CComBase : public Port
 public:
     /// Longest wait of the user-interface thread for the worker to answer a call, or to end.
     static constexpr int kWorkerCallTimeoutMs = 5000;
+    /// Most bytes one delivery hands to the receiver; more wait for the next turn of the event loop. A
+    /// working controller's longest reply fits in one.
+    static constexpr size_t kDeliverySlice = 4096;
 
     /// Shows a communication error to the user (a message box on the desktop, standard error on the
     /// console). Called on the user-interface thread.
@@ -70,6 +78,9 @@ public:
     uint64_t BytesReadByWorker() const { return m_state.bytesRead.load(); }
     /// Bytes received on this thread and not yet handed to the receiver.
     size_t PendingReceived() const { return m_received.size(); }
+    /// Received bytes on their way to the receiver: in Qt's queue from the worker, or gathered here. Never
+    /// more than the receive budget's limit.
+    size_t WaitingForReceiver() const { return m_state.receiveBudget.Waiting(); }
     /// Deliveries made to the receiver so far.
     uint64_t Deliveries() const { return m_deliveries; }
     /// Whether the worker holds the device open.
@@ -104,12 +115,17 @@ protected:
     QObject* Context() const;
     /// Runs `work` on the user-interface thread later, through the transport's EventQueue.
     void PostToUi(std::function<void()> work);
+    /// `length` bytes (or line bytes) the worker took from the receive budget have been passed on or
+    /// dropped on this side.
+    void GiveBackReceived(size_t length);
 
 private:
     /// What the worker read in `session`, on the user-interface thread.
     void OnBytesRead(const QByteArray& bytes, uint64_t session);
-    /// Hands the received bytes gathered so far to the receiver.
+    /// Hands the next slice of the received bytes gathered so far to the receiver.
     void DeliverReceived();
+    /// Drops the received bytes gathered and not delivered.
+    void DiscardReceived();
     /// Reports a failure of the worker to the error handler.
     void ReportCommunicationError(const std::string& text);
 

@@ -67,7 +67,9 @@ void CComModem::ConnectWorker(ComWorker& worker)
     const void* token = &State();
     QObject::connect(&modem, &ModemWorker::LineText, Context(), [this, token](const QByteArray& line) {
         HandoffAcquire(token);
-        OnLineText(line.toStdString());
+        std::string text = line.toStdString();
+        GiveBackReceived(ModemWorker::LineCost(text));
+        OnLineText(text);
     });
     QObject::connect(&modem, &ModemWorker::LineWritten, Context(),
                      [this, token](quint64 request, bool written) {

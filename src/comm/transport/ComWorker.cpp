@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 
+#include <chrono>
 #include <exception>
 #include <poll.h>
 #include <utility>
@@ -21,6 +22,13 @@ constexpr int kTextCannotGetState = 34017;
 constexpr int kTextCannotSetState = 34018;
 
 constexpr qint32 kBaudRate = 19200;
+
+int64_t SteadyNowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 } // namespace
 
@@ -279,9 +287,42 @@ void ComWorker::OnBytes(const uint8_t* bytes, size_t length)
     Emit(bytes, length);
 }
 
+void ComWorker::EndSession()
+{
+    m_session = 0;
+    FlushDrops();
+}
+
+bool ComWorker::TakeForOwner(size_t length)
+{
+    const int64_t now = SteadyNowMs();
+    if (!m_state.receiveBudget.TryTake(length)) {
+        LogDrops(m_drops.Dropped(length, now));
+        return false;
+    }
+    LogDrops(m_drops.Taken(now));
+    return true;
+}
+
+void ComWorker::FlushDrops()
+{
+    LogDrops(m_drops.Flush());
+}
+
+void ComWorker::LogDrops(uint64_t dropped)
+{
+    if (dropped == 0) {
+        return;
+    }
+    TV_Log(kLogWarning,
+           "CComBase::OnRead - Se descartaron %llu bytes recibidos en %s (ya había %zu bytes esperando a la "
+           "interfaz)",
+           static_cast<unsigned long long>(dropped), m_name.c_str(), m_state.receiveBudget.Limit());
+}
+
 void ComWorker::Emit(const uint8_t* bytes, size_t length)
 {
-    if (m_session == 0 || length == 0) {
+    if (m_session == 0 || length == 0 || !TakeForOwner(length)) {
         return;
     }
     HandoffRelease(&m_state);

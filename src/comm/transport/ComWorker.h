@@ -1,5 +1,8 @@
 #pragma once
 
+#include "comm/transport/DropReport.h"
+#include "comm/transport/ReceiveBudget.h"
+
 #include <QByteArray>
 #include <QEvent>
 #include <QObject>
@@ -12,14 +15,17 @@
 #include <string>
 #include <utility>
 
-/// What the owner of a worker may read of it from the user-interface thread, for diagnosis and tests.
-/// The owner keeps it; the worker only writes it.
+/// What the owner of a worker and the worker share. The owner keeps it; of the flags and counts, the worker
+/// writes and the owner only reads them (for diagnosis and tests).
 struct WorkerState
 {
     /// Whether the worker holds the device open.
     std::atomic<bool> deviceOpen{false};
     /// Bytes read off the device so far.
     std::atomic<uint64_t> bytesRead{0};
+    /// Received bytes (and modem lines) handed to the owner that it has not passed on yet: the worker takes,
+    /// the owner gives back; what does not fit is dropped on the worker.
+    ReceiveBudget receiveBudget;
 };
 
 /// A call for the thread of a worker, posted to it as an event: Qt runs it there, in the order of the
@@ -47,6 +53,9 @@ private:
 ///
 /// A TV_BaseExc raised by any of its work is logged ("CComBase::Run - %s") and, while a session runs,
 /// closes the device and is emitted as Failed.
+///
+/// What it hands on must fit the owner's ReceiveBudget: when the owner is that far behind, received bytes
+/// are dropped here, and logged (as a warning) once per burst of drops, not once per chunk (DropReport).
 class ComWorker : public QObject
 {
     Q_OBJECT
@@ -116,11 +125,17 @@ protected:
     virtual bool MayWrite() const { return true; }
 
     /// The session of the transport ends (Close): nothing more is emitted for it.
-    void EndSession() { m_session = 0; }
+    void EndSession();
     uint64_t Session() const { return m_session; }
 
-    /// Emits bytes for the session that runs; dropped when none does.
+    /// Emits bytes for the session that runs; dropped when none does, or when they do not fit the owner's
+    /// receive budget.
     void Emit(const uint8_t* bytes, size_t length);
+    /// Whether `length` bytes for the owner fit its receive budget (they are then taken from it, and the
+    /// owner gives them back); a drop is counted and logged as DropReport says.
+    bool TakeForOwner(size_t length);
+    /// Logs the drops not logged yet.
+    void FlushDrops();
     /// The error path of the worker's work (see the class comment).
     void Fail(const std::string& text);
     /// Opens the device `name` for reading and writing; the port is created on first use.
@@ -149,8 +164,11 @@ private slots:
     void OnErrorOccurred(QSerialPort::SerialPortError error);
 
 private:
+    void LogDrops(uint64_t dropped);
+
     WorkerState& m_state;
     std::string m_name;
     QSerialPort* m_port = nullptr;
     uint64_t m_session = 0;
+    DropReport m_drops;
 };

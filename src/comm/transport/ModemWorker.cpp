@@ -100,6 +100,7 @@ void ModemWorker::CloseLine()
     m_mode = Mode::Command;
     m_dialPending = false;
     CloseDevice();
+    FlushDrops();
 }
 
 void ModemWorker::WriteCommand(uint64_t request, const std::string& command)
@@ -313,6 +314,10 @@ void ModemWorker::PollCarrier()
 void ModemWorker::SendLine(const std::string& line)
 {
     TV_Log(kLogInfo1, "RECV: %s", line.c_str());
+    // A modem that sends lines faster than the telephony layer takes them is noise.
+    if (!TakeForOwner(LineCost(line))) {
+        return;
+    }
     HandoffRelease(&State());
     emit LineText(QByteArray::fromStdString(line));
 }

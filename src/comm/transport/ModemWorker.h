@@ -39,6 +39,10 @@ public:
     /// The transport's Close leaves the device to the call.
     void OnClose() override;
 
+    /// What a line of the modem counts in the owner's receive budget (its bytes, at least one), taken when
+    /// it is emitted and given back when the owner has it.
+    static size_t LineCost(const std::string& line) { return line.empty() ? 1 : line.size(); }
+
 signals:
     /// A line the modem sent in command mode.
     void LineText(const QByteArray& line);

@@ -184,14 +184,14 @@ void DiffDialog::OnPrint()
 {
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setDocName(windowTitle());
     }
+    NamePrintJob(*this, windowTitle(), *m_printer);
     PrintWithDialog(*this, *m_printer, [this](QPrinter& printer) { PrintOn(printer); });
 }
 
 void DiffDialog::OnExportPdf()
 {
-    ExportPdfWithDialog(*this, QDir::currentPath().toStdString(),
+    ExportPdfWithDialog(*this, windowTitle(),
                         [this](const QString& path, QString* error) { return WritePdf(path, error); });
 }
 

@@ -7,7 +7,9 @@
 #include "support/StringTable.h"
 #include "support/TV_BaseExc.h"
 #include "support/TextFormat.h"
+#include "ui/CommandIds.h"
 #include "ui/UiText.h"
+#include "ui/ViewPrinting.h"
 #include "ui/comm/EventReportPrinting.h"
 #include "ui/comm/EventTableModel.h"
 #include "ui/sheet/lists/SheetListView.h"
@@ -119,7 +121,7 @@ void EventRecordsDialog::BuildLayout()
 
     m_refresh = new QPushButton(TableText(kTextRefresh), this);
     m_print = new QPushButton(TableText(kTextPrint), this);
-    m_exportPdf = new QPushButton(QStringLiteral("Exportar PDF..."), this);
+    m_exportPdf = new QPushButton(TableText(Cmd::kExportPdf), this);
     m_exportText = new QPushButton(QStringLiteral("Exportar texto..."), this);
     auto* quit = new QPushButton(QStringLiteral("Salir"), this);
     auto* help = new QPushButton(TableText(kTextHelp), this);
@@ -263,7 +265,7 @@ void EventRecordsDialog::Print()
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
-    m_printer->setDocName(windowTitle());
+    NamePrintJob(*this, windowTitle(), *m_printer);
     m_printer->setFullPage(false);
     QPrintDialog dialog(m_printer.get(), this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -288,16 +290,16 @@ QString EventRecordsDialog::SuggestedPath(const QString& suffix) const
 
 void EventRecordsDialog::ExportPdf()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Exportar PDF"),
-                                     SuggestedPath(QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    QString error;
-    if (!WriteEventReportPdf(ReportText(std::time(nullptr)), path, windowTitle(), error)) {
-        ShowMessage(this, error, QMessageBox::Critical);
-    }
+    ExportPdfWithDialog(*this, windowTitle(), [this](const QString& path, QString* error) {
+        QString message;
+        if (WriteEventReportPdf(ReportText(std::time(nullptr)), path, windowTitle(), message)) {
+            return true;
+        }
+        if (error != nullptr) {
+            *error = message;
+        }
+        return false;
+    });
 }
 
 void EventRecordsDialog::ExportText()

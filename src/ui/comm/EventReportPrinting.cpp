@@ -101,6 +101,7 @@ bool WriteEventReportPdf(const std::string& reportText, const QString& path, con
 {
     {
         QPdfWriter writer(path);
+        writer.setResolution(kReportLayoutResolution);
         writer.setPageLayout(ReportPageLayout());
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("VTX73"));

@@ -47,7 +47,7 @@ void PageBinder::Text(QLineEdit* edit, ConfigText& item)
                           },
                           [edit, &item]() -> QString {
                               const std::string text = edit->text().toStdString();
-                              if (const std::optional<std::string> message = TextLengthMessage(item, text)) {
+                              if (const std::optional<std::string> message = TextValueMessage(item, text)) {
                                   return DisplayText(*message);
                               }
                               item.ChangeValue(text);

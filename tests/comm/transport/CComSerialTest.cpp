@@ -156,6 +156,31 @@ TEST_F(SerialOverPty, BytesThatArriveWhileTheUserInterfaceIsBusyComeInOneDeliver
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(SerialOverPty, ABurstLargerThanASliceComesWholeAndInOrderInSlices)
+{
+    Start();
+    port->Open();
+    std::vector<uint8_t> burst(2 * CComBase::kDeliverySlice + 1000);
+    for (size_t i = 0; i < burst.size(); ++i) {
+        burst[i] = static_cast<uint8_t>(i % 0x50); // no marks: plain bytes for the parser to skip
+    }
+    // All of it is read while this thread is busy, then handed on a slice per delivery.
+    host->Inject(burst);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (port->BytesReadByWorker() < burst.size() && std::chrono::steady_clock::now() < deadline) {
+        QThread::msleep(1);
+    }
+    ASSERT_EQ(port->BytesReadByWorker(), burst.size());
+    ASSERT_TRUE(WaitFor([&] { return packets.ReceivedBytes() >= burst.size(); }));
+    EXPECT_EQ(packets.AllBytes(), burst);
+    ASSERT_GE(packets.chunks.size(), 3u);
+    for (const auto& chunk : packets.chunks) {
+        EXPECT_LE(chunk.size(), CComBase::kDeliverySlice);
+    }
+    EXPECT_EQ(port->WaitingForReceiver(), 0u);
+    EXPECT_TRUE(packets.Messages().Lines().empty());
+}
+
 TEST_F(SerialOverPty, AppliesTheStopBitsAndAlternatesThemOnEveryRetry)
 {
     Start(2);

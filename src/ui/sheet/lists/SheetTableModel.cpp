@@ -20,7 +20,7 @@ QString EditedTextMessage(const EditedParameter& parameter, const QString& text)
             return DisplayText(*message);
         }
     } else if (parameter.text) {
-        if (const std::optional<std::string> message = TextLengthMessage(*parameter.text, shown)) {
+        if (const std::optional<std::string> message = TextValueMessage(*parameter.text, shown)) {
             return DisplayText(*message);
         }
     }

@@ -1,0 +1,160 @@
+# Script mode: installs the build BUILD_DIR under the fresh prefix PREFIX and checks what a desktop needs
+# to open a job file from the file manager: the desktop entry claims exactly the job-file types, the
+# shared-mime-info description gives each job-file extension its own type and an installed icon, and
+# update-mime-database (UPDATE_MIME_DATABASE, when found) reads it so. Also: the user's manual is installed
+# when SOURCE_DIR has one, and the changelog and manual pages are compressed as Debian wants.
+# DESKTOP_FILE_VALIDATE, when found, validates the entry.
+cmake_minimum_required(VERSION 3.25)
+
+set(failures "")
+macro(fail message)
+    string(APPEND failures "  ${message}\n")
+endmacro()
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
+    RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${error}")
+endif()
+set(share "${PREFIX}/share")
+
+# Each job-file extension, the type it must have and the edition that its description names.
+set(job_files "o73 application/x-vtx73-obra Z73" "e73 application/x-vtx73-bas BAS" "a73 application/x-vtx73-hv HV"
+              "d73 application/x-vtx73-mdx MDX")
+
+# The desktop entry.
+set(desktop "${share}/applications/vtx73.desktop")
+file(STRINGS "${desktop}" mime_line REGEX "^MimeType=")
+file(STRINGS "${desktop}" exec_line REGEX "^Exec=")
+file(STRINGS "${desktop}" icon_line REGEX "^Icon=")
+# file(STRINGS) keeps a line's semicolons escaped: the types become a list here.
+string(REPLACE "\\;" ";" claimed "${mime_line}")
+string(REGEX REPLACE "^MimeType=|;$" "" claimed "${claimed}")
+if(NOT (exec_line MATCHES "^Exec=vtx73 %[fF]$"))
+    fail("the entry does not pass the file to vtx73: '${exec_line}'")
+endif()
+string(REGEX REPLACE "^Icon=" "" icon "${icon_line}")
+if(NOT (EXISTS "${share}/icons/hicolor/scalable/apps/${icon}.svg"))
+    fail("the entry's icon '${icon}' is not installed")
+endif()
+if(DESKTOP_FILE_VALIDATE)
+    execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} "${desktop}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+        ERROR_VARIABLE output)
+    if(NOT (result EQUAL 0 AND output STREQUAL ""))
+        fail("desktop-file-validate: ${output}")
+    endif()
+endif()
+
+# The type description, read as shared-mime-info reads it: one <mime-type> block per type.
+file(READ "${share}/mime/packages/vtx73.xml" xml)
+string(REGEX MATCHALL "<mime-type type=\"[^\"]+\">([^<]|<[^/]|</[^m])*</mime-type>" blocks "${xml}")
+set(defined "")
+foreach(block IN LISTS blocks)
+    string(REGEX MATCH "type=\"([^\"]+)\"" _ "${block}")
+    list(APPEND defined "${CMAKE_MATCH_1}")
+endforeach()
+list(SORT defined)
+set(sorted_claimed ${claimed})
+list(SORT sorted_claimed)
+if(NOT ("${sorted_claimed}" STREQUAL "${defined}"))
+    fail("the entry claims the types '${claimed}' but the description defines '${defined}'")
+endif()
+
+foreach(case IN LISTS job_files)
+    separate_arguments(case)
+    list(GET case 0 extension)
+    list(GET case 1 type)
+    list(GET case 2 edition)
+    set(block "")
+    foreach(candidate IN LISTS blocks)
+        if(candidate MATCHES "type=\"${type}\"")
+            set(block "${candidate}")
+        endif()
+    endforeach()
+    if(block STREQUAL "")
+        string(APPEND failures "  no type ${type} for .${extension} files\n")
+        continue()
+    endif()
+    string(REGEX MATCHALL "<glob pattern=\"[^\"]*\"" globs "${block}")
+    if(NOT ("${globs}" STREQUAL "<glob pattern=\"*.${extension}\""))
+        fail("${type} has the globs '${globs}', not *.${extension} alone")
+    endif()
+    if(NOT (block MATCHES "<comment xml:lang=\"es\">[^<]*${edition}"))
+        fail("${type}'s Spanish description does not name ${edition}")
+    endif()
+    string(REGEX MATCH "<icon name=\"([^\"]+)\"" _ "${block}")
+    if(NOT (EXISTS "${share}/icons/hicolor/scalable/mimetypes/${CMAKE_MATCH_1}.svg"))
+        fail("${type}'s icon '${CMAKE_MATCH_1}' is not installed")
+    endif()
+    if(NOT ("${type}" IN_LIST claimed))
+        fail("the entry does not open ${type}")
+    endif()
+endforeach()
+
+# What the file manager will see: update-mime-database takes the description without a complaint and maps
+# each extension to its type.
+if(UPDATE_MIME_DATABASE)
+    # With the prefix in the data folders, it has no note to add that nothing would look there.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "XDG_DATA_HOME=${share}" "XDG_DATA_DIRS=${share}"
+                            ${UPDATE_MIME_DATABASE} "${share}/mime"
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT (result EQUAL 0 AND output STREQUAL ""))
+        fail("update-mime-database: ${output}")
+    endif()
+    file(STRINGS "${share}/mime/globs2" globs2)
+    foreach(case IN LISTS job_files)
+        separate_arguments(case)
+        list(GET case 0 extension)
+        list(GET case 1 type)
+        if(NOT ("50:${type}:*.${extension}" IN_LIST globs2))
+            fail("the mime database does not map *.${extension} to ${type}")
+        endif()
+    endforeach()
+endif()
+
+# The user's manual, file by file, when the tree has one; none otherwise.
+set(doc "${share}/doc/vtx73")
+if(EXISTS "${SOURCE_DIR}/docs/manual")
+    file(GLOB_RECURSE manual RELATIVE "${SOURCE_DIR}/docs/manual" "${SOURCE_DIR}/docs/manual/*")
+    if(manual STREQUAL "")
+        fail("the manual folder is empty")
+    endif()
+    foreach(page IN LISTS manual)
+        if(NOT (EXISTS "${doc}/manual/${page}"))
+            fail("the manual's ${page} is not installed")
+        endif()
+    endforeach()
+else()
+    if(EXISTS "${doc}/manual")
+        fail("a manual is installed though the tree has none")
+    endif()
+endif()
+
+# Debian's files: the copyright, and gzip files without a time stamp (bytes 4 to 7 of the header), the
+# changelog's first entry being this version.
+if(NOT (EXISTS "${doc}/copyright"))
+    fail("no copyright file")
+endif()
+foreach(compressed "${doc}/changelog.Debian.gz" "${share}/man/man1/vtx73.1.gz" "${share}/man/man1/vtx73ctl.1.gz")
+    if(NOT EXISTS "${compressed}")
+        string(APPEND failures "  ${compressed} is not installed\n")
+        continue()
+    endif()
+    file(READ "${compressed}" header LIMIT 8 HEX)
+    if(NOT (header MATCHES "^1f8b08..00000000$"))
+        fail("${compressed} is not gzip without a time stamp: ${header}")
+    endif()
+endforeach()
+find_program(GZIP gzip)
+if(GZIP AND EXISTS "${doc}/changelog.Debian.gz")
+    execute_process(COMMAND ${GZIP} -dc "${doc}/changelog.Debian.gz" OUTPUT_VARIABLE changelog)
+    if(NOT (changelog MATCHES "^vtx73 \\(${VERSION}-[0-9]+\\) "))
+        fail("the changelog's first entry is not version ${VERSION}")
+    endif()
+endif()
+
+file(REMOVE_RECURSE "${PREFIX}")
+if(NOT failures STREQUAL "")
+    message(FATAL_ERROR "The install under ${PREFIX}:\n${failures}")
+endif()
