@@ -44,14 +44,7 @@ step_asan() {
 }
 
 step_tsan() {
-    if [ ! -x scripts/tsan-tests.sh ]; then
-        # TODO(ci): scripts/tsan-tests.sh (the tsan preset's transport and communication tests) is not in
-        # this tree yet; this step must call it once it is. Until then the step fails rather than pass
-        # without having run anything.
-        echo "scripts/tsan-tests.sh is missing: the ThreadSanitizer step did not run" >&2
-        return 1
-    fi
-    scripts/tsan-tests.sh
+    JOBS=$jobs scripts/tsan-tests.sh
 }
 
 # The tests that GTEST_SKIP themselves when geteuid() is 0 (permissions do not bind the superuser, so they
