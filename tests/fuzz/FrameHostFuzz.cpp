@@ -1,6 +1,6 @@
 // The configurator's end of the line: received bytes, in chunks of any size, through the packet layer, and
-// every accepted payload through the decoders of the version and event replies. A frame the parser
-// accepts must also be the frame its own payload builds again.
+// every accepted payload through the decoders of the version and event replies; the messages of the faults
+// stay bounded. A frame the parser accepts must also be the frame its own payload builds again.
 
 #include "comm/CComPaquetes.h"
 #include "comm/EventRecord.h"
@@ -87,6 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t chunk = 1 + (selector >> 1U) % 64;
     for (size_t at = 0; at < size; at += chunk) {
         layer.OnData(data + at, size - at < chunk ? size - at : chunk);
+    }
+    // Noise never grows the messages past the written faults of each reply window and its two summary
+    // lines; an accepted packet closes a window.
+    const size_t windows = layer.packets + 1;
+    if (layer.Messages().Lines().size() > windows * (CComPaquetes::kMaxReceiveMessages + 2)) {
+        std::abort();
     }
     return 0;
 }
