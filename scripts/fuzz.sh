@@ -9,7 +9,8 @@
 # from its seed corpus in tests/fuzz/corpus/<target>/ (only read) and grows a working corpus in
 # build-fuzz/fuzz/corpus/<target>/, kept for the next run. A crash, a leak, a sanitizer report or an input
 # slower than VTX73_FUZZ_TIMEOUT seconds (default 10) is a finding: its input is written to
-# build-fuzz/fuzz/findings/<target>/ (or $VTX73_FUZZ_FINDINGS/<target>/), the log of the run is
+# build-fuzz/fuzz/findings/<target>/ (or $VTX73_FUZZ_FINDINGS/<target>/; those of earlier runs are moved
+# into its earlier/ folder when the target starts again), the log of the run is
 # build-fuzz/fuzz/<target>.log, and the script exits 1. Each target's last statistics line (executions,
 # cov:, ft:) is printed at the end. Replay a finding with build-fuzz/bin/<target> <file>.
 set -euo pipefail
@@ -54,7 +55,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 run_target() {
     local t=$1
-    mkdir -p "$work/corpus/$t" "$findings/$t"
+    mkdir -p "$work/corpus/$t" "$findings/$t/earlier"
+    # A run reports only what it finds itself; what earlier runs found is kept aside.
+    find "$findings/$t" -maxdepth 1 -type f -exec mv -t "$findings/$t/earlier" {} +
     local status=0
     "$build/bin/$t" "$work/corpus/$t" "tests/fuzz/corpus/$t" \
         -max_total_time="$seconds" -timeout="$timeout" -print_final_stats=1 \
@@ -76,7 +79,7 @@ failed=0
 for t in "${targets[@]}"; do
     status=$(cat "$work/$t.status" 2>/dev/null || echo 99)
     last=$(grep -E '^#[0-9]+' "$work/$t.log" | tail -n 1 || true)
-    found=$(find "$findings/$t" -type f | wc -l)
+    found=$(find "$findings/$t" -maxdepth 1 -type f | wc -l)
     printf '%-18s exit %-3s findings %-3s %s\n' "$t" "$status" "$found" "$last"
     if [ "$status" != 0 ] || [ "$found" != 0 ]; then
         failed=1
