@@ -7,8 +7,9 @@
 #   scripts/save-kill-trials.sh N          (VTX73CTL names the program; default build/bin/vtx73ctl)
 #
 # The moments are drawn over the whole run of the program, two thirds of them over its second half, where
-# the file is written. Prints how many kills fell before the write, during it (a temporary file was left), and after
-# it, and exits 1 if any job file was damaged or any temporary file outlived the next save.
+# the file is written. Prints how many kills fell before the write, during it (a temporary file was left)
+# and after it, and how many saves ended before their kill; exits 1 if any job file was damaged or any
+# temporary file outlived the next save.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -66,7 +67,7 @@ temporaries() {
     find "$dir" -maxdepth 1 -name '.job.e73.*.tmp' | wc -l
 }
 
-before=0 during=0 after=0 damaged=0 unreadable=0 stale=0 failed_saves=0
+before=0 during=0 after=0 finished=0 damaged=0 unreadable=0 stale=0 failed_saves=0
 current=a
 for ((i = 1; i <= trials; i++)); do
     other=$([ "$current" = a ] && echo b || echo a)
@@ -85,7 +86,8 @@ for ((i = 1; i <= trials; i++)); do
     printf -v seconds '%d.%06d' $((delay / 1000000)) $((delay % 1000000))
     sleep "$seconds"
     kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    exit_status=0
+    wait "$pid" 2>/dev/null || exit_status=$?
 
     left=$(temporaries)
     if cmp -s "$dir/job.e73" "$dir/$current.e73"; then
@@ -106,8 +108,10 @@ for ((i = 1; i <= trials; i++)); do
         during=$((during + 1))
     elif [ "$state" = "$current" ]; then
         before=$((before + 1))
-    else
+    elif ((exit_status == 128 + 9)); then
         after=$((after + 1))
+    else
+        finished=$((finished + 1))
     fi
     [ "$state" = damaged ] && cp "$dir/$current.e73" "$dir/job.e73"
     [ "$state" != damaged ] && current=$state
@@ -127,7 +131,8 @@ for ((i = 1; i <= trials; i++)); do
     fi
 done
 
-echo "kills before the write: $before, during it (temporary left): $during, after it: $after"
+echo "kills before the write: $before, during it (temporary left): $during, after it: $after;" \
+    "saves that ended before the kill: $finished"
 echo "damaged job files: $damaged, unreadable: $unreadable, failed next saves: $failed_saves, stale temporaries after the next save: $stale"
 if ((damaged + unreadable + failed_saves + stale > 0)); then
     exit 1
