@@ -97,8 +97,9 @@ for ((i = 1; i <= trials; i++)); do
     else
         state=damaged
         damaged=$((damaged + 1))
-        cp "$dir/job.e73" "$root/damaged-job-$i.e73" 2>/dev/null || true
-        echo "trial $i: the job file is neither the old nor the new one (kept as damaged-job-$i.e73)" >&2
+        kept=${TMPDIR:-/tmp}/vtx73-kill-damaged-$$-$i.e73
+        cp "$dir/job.e73" "$kept"
+        echo "trial $i: the job file is neither the old nor the new one (kept as $kept)" >&2
     fi
     if [ "$state" != damaged ] && ! "$ctl" get "$dir/job.e73" "$name" >/dev/null 2>&1; then
         unreadable=$((unreadable + 1))
