@@ -6,10 +6,10 @@
 #
 #   scripts/save-kill-trials.sh N          (VTX73CTL names the program; default build/bin/vtx73ctl)
 #
-# The moments are drawn over the whole run of the program, two thirds of them over its second half, where
-# the file is written. Prints how many kills fell before the write, during it (a temporary file was left)
-# and after it, and how many saves ended before their kill; exits 1 if any job file was damaged or any
-# temporary file outlived the next save.
+# The moments are drawn over the whole run of the program, two thirds of them over its last two fifths,
+# where the file is written. Prints how many kills fell before the write, during it (a temporary file was
+# left) and after it, and how many saves ended before their kill; exits 1 if any job file was damaged or
+# any temporary file outlived the next save.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -72,12 +72,13 @@ current=a
 for ((i = 1; i <= trials; i++)); do
     other=$([ "$current" = a ] && echo b || echo a)
     other_name=$([ "$other" = a ] && echo "Obra A" || echo "Obra B")
-    # A third of the moments anywhere in the run, the others in its second half, where the file is written.
+    # A third of the moments anywhere in the run, the others in its last two fifths, where the file is
+    # written.
     random=$((RANDOM * 32768 + RANDOM))
     if ((i % 3 == 0)); then
         delay=$((random % (typical * 11 / 10)))
     else
-        delay=$((typical * 5 / 10 + random % (typical * 5 / 10)))
+        delay=$((typical * 6 / 10 + random % (typical * 4 / 10)))
     fi
 
     "$ctl" set "$dir/job.e73" "$name=$other_name" >/dev/null 2>&1 &
