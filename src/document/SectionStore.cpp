@@ -139,7 +139,16 @@ SectionStore SectionStore::Parse(std::string_view bytes)
         }
         size_t equals = line.find('=');
         if (equals != std::string_view::npos) {
-            collected.emplace(std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)));
+            // A carriage return that does not end its line stays in the line; in a value it would reach the
+            // job tree as a line break, and the next save would write it as a blank (see Put). It reads as
+            // that blank, so that a job opened and saved again is the same job.
+            std::string value(line.substr(equals + 1));
+            for (char& c : value) {
+                if (c == '\r') {
+                    c = ' ';
+                }
+            }
+            collected.emplace(std::string(line.substr(0, equals)), std::move(value));
         }
     }
     file();

@@ -312,7 +312,13 @@ TEST(ReceiveFlood, AVersionRequestInAFloodOfNoiseEndsAtItsTimeOutAndMemoryStaysB
     EXPECT_GT(read, 20 * ReceiveBudget::kDefaultLimit);
     EXPECT_LE(mostWaiting, ReceiveBudget::kDefaultLimit);
     EXPECT_LE(mostPending, ReceiveBudget::kDefaultLimit);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed blocks in its quarantine (up to 256 MB), so there the peak tells nothing
+    // of what the receive side holds; the bounds of what waits, above, still do.
+    (void)peak;
+#else
     EXPECT_LE(peak - rssBefore, 64L * 1024) << "peak " << peak << " kB, before " << rssBefore << " kB";
+#endif
     // Each of the five requests' windows writes at most its line-by-line faults and two notes.
     EXPECT_LE(comm.Messages().Lines().size(),
               static_cast<size_t>(5 * (CComPaquetes::kMaxReceiveMessages + 2)));
