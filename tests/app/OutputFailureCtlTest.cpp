@@ -138,7 +138,7 @@ TEST_F(OutputFailureCtlTest, AFileCutShortIsNotLeftBehind)
         // The limit stops the PDF while it is made, before it is stored: a PDF cut short is not one.
         {{"report", "--equipment", "1", "--format", "pdf", "-o", Path("reporte.pdf"), job},
          "reporte.pdf",
-         "vtx73ctl report: no se pudo generar el PDF del reporte\n"},
+         "vtx73ctl report: no se pudo generar el reporte en PDF\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

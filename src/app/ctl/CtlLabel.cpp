@@ -55,28 +55,15 @@ void RunLabel(const LabelOptions& options, CtlContext& context)
     std::unique_ptr<CEtiqueta> label =
         CreateLabel(*choice, options.model, environment.GetEdition(), document->Definition());
     label->Refresh(document->Job());
-    int error = 0;
     if (options.format == "pdf") {
         const LabelRect area = LabelDrawingArea(*label);
-        std::string moduleError;
-        const PdfModuleFunctions* pdf = PdfModule::Functions(moduleError);
-        if (pdf == nullptr) {
-            environment.Fail(kExitUsage, moduleError);
-            return;
-        }
-        const PdfOutcome outcome = WritePdfOutput(options.output, [&](const std::string& path) {
-            std::string ignored; // the outcome says what went wrong
-            return pdf->writeLabel(*label, area.Width(), area.Height(), path, ignored);
-        });
-        if (!outcome.made) {
-            environment.Fail(kExitUsage, "no se pudo generar el PDF de la etiqueta");
-            return;
-        }
-        error = outcome.error;
-    } else {
-        error = WriteOutputFile(options.output, RenderLabelSvg(*label));
+        WriteModulePdf(environment, "la etiqueta", options.output,
+                       [&](const PdfModuleFunctions& pdf, const std::string& path, std::string& error) {
+                           return pdf.writeLabel(*label, area.Width(), area.Height(), path, error);
+                       });
+        return;
     }
-    if (error != 0) {
+    if (const int error = WriteOutputFile(options.output, RenderLabelSvg(*label)); error != 0) {
         environment.Fail(kExitUsage, CannotWriteText("la etiqueta", options.output, error));
     }
 }

@@ -1,6 +1,9 @@
 #include "CtlPdfOutput.h"
 
+#include "CtlEnvironment.h"
 #include "CtlOutput.h"
+#include "CtlTexts.h"
+#include "PdfModule.h"
 
 #include <filesystem>
 #include <fstream>
@@ -70,4 +73,27 @@ PdfOutcome WritePdfOutput(const std::string& path, const std::function<bool(cons
         return {false, 0};
     }
     return {true, WriteOutputFile(path, bytes)};
+}
+
+bool WriteModulePdf(CtlEnvironment& environment, const std::string& what, const std::string& output,
+                    const ModulePdfWriter& write)
+{
+    std::string problem;
+    const PdfModuleFunctions* pdf = PdfModule::Functions(problem);
+    if (pdf == nullptr) {
+        environment.Fail(kExitUsage, problem);
+        return false;
+    }
+    const PdfOutcome outcome =
+        WritePdfOutput(output, [&](const std::string& path) { return write(*pdf, path, problem); });
+    if (!outcome.made) {
+        environment.Fail(kExitUsage,
+                         "no se pudo generar " + what + " en PDF" + (problem.empty() ? "" : ": " + problem));
+        return false;
+    }
+    if (outcome.error != 0) {
+        environment.Fail(kExitUsage, CannotWriteText(what, output, outcome.error));
+        return false;
+    }
+    return true;
 }

@@ -65,21 +65,13 @@ void RunReport(const ReportOptions& options, CtlContext& context)
     ReportResult result;
     int error = 0;
     if (options.format == "pdf") {
-        std::string moduleError;
-        const PdfModuleFunctions* pdf = PdfModule::Functions(moduleError);
-        if (pdf == nullptr) {
-            environment.Fail(kExitUsage, moduleError);
+        if (!WriteModulePdf(
+                environment, "el reporte", options.output,
+                [&](const PdfModuleFunctions& pdf, const std::string& path, std::string& problem) {
+                    return pdf.writeReport(report, title, path, result, problem);
+                })) {
             return;
         }
-        const PdfOutcome outcome = WritePdfOutput(options.output, [&](const std::string& path) {
-            std::string ignored; // the outcome says what went wrong
-            return pdf->writeReport(report, title, path, result, ignored);
-        });
-        if (!outcome.made) {
-            environment.Fail(kExitUsage, "no se pudo generar el PDF del reporte");
-            return;
-        }
-        error = outcome.error;
     } else {
         // The values come from the job file, and the title from its name: what could steer a terminal
         // is shown, not sent (see TerminalText.h).
