@@ -21,6 +21,9 @@ int WriteAll(int fd, std::string_view bytes)
             }
             return errno;
         }
+        if (n == 0) {
+            return EIO; // a device that takes nothing would otherwise be asked for ever
+        }
         written += static_cast<size_t>(n);
     }
     return 0;
