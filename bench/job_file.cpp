@@ -4,7 +4,6 @@
 // the file as the job document does (reading, checking, linking).
 #include "BenchDefinition.h"
 
-#include "document/JobArchive.h"
 #include "document/JobDocument.h"
 #include "document/JobFile.h"
 #include "document/JobUi.h"
@@ -48,9 +47,7 @@ std::unique_ptr<JobConfig> LargestJob()
 std::string StoredBytes(ConfigGroup& root)
 {
     SectionStore store;
-    JobArchive archive(ConfigArchive::Mode::Writing, store);
-    archive.SetSection(root.Path());
-    root.Serialize(archive);
+    WriteJob(root, store);
     return store.ToBytes();
 }
 
@@ -72,10 +69,7 @@ void BM_ReadFromBytes(benchmark::State& state)
     const std::string bytes = StoredBytes(*root);
     for (auto _ : state) {
         SectionStore store = SectionStore::Parse(bytes);
-        JobArchive archive(ConfigArchive::Mode::Reading, store);
-        archive.SetSection(root->Path());
-        root->Serialize(archive);
-        benchmark::DoNotOptimize(archive.Report().Count());
+        benchmark::DoNotOptimize(ReadJob(*root, store).Count());
     }
 }
 BENCHMARK(BM_ReadFromBytes)->Unit(benchmark::kMillisecond);

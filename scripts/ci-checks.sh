@@ -15,27 +15,10 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
+source "$root/scripts/packages.sh"
 build=${VTX73_BUILD:-$root/build}
 jobs=${VTX73_CI_JOBS:-$(nproc)}
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-    sudo="sudo"
-fi
-
-need_packages() {
-    local missing=()
-    for p in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$p")
-        fi
-    done
-    if ((${#missing[@]})); then
-        echo "Installing: ${missing[*]}"
-        $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-    fi
-}
 
 step_asan() {
     cmake --preset asan
@@ -109,7 +92,7 @@ step_nonroot() {
 }
 
 step_fuzz() {
-    need_packages clang libclang-rt-14-dev
+    vtx73_install_packages clang libclang-rt-14-dev
     VTX73_FUZZ_JOBS=${VTX73_FUZZ_JOBS:-6} scripts/fuzz.sh "${VTX73_CI_FUZZ_SECONDS:-60}"
 }
 

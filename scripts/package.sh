@@ -12,21 +12,8 @@ packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev file
     qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev libcli11-dev
 )
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
-done
-if ((${#missing[@]})); then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source "$VTX73_ROOT/scripts/packages.sh"
+vtx73_install_packages "${packages[@]}"
 
 cd "$VTX73_ROOT"
 # The flags Debian builds its own packages with, all its hardening included (fortified functions, stack

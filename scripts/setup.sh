@@ -13,21 +13,8 @@ packages=(
     shared-mime-info
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
-done
-if ((${#missing[@]})); then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source "$VTX73_ROOT/scripts/packages.sh"
+vtx73_install_packages "${packages[@]}"
 
 cmake -S "$VTX73_ROOT" -B "$VTX73_BUILD" -G Ninja ${VTX73_CMAKE_ARGS:-}
 cmake --build "$VTX73_BUILD" --parallel "$(nproc)"

@@ -50,6 +50,14 @@ const std::string* HeaderValue(const ConfigGroup& root, const char* name)
     return text ? &text->Value() : nullptr;
 }
 
+ErrorReport SerializeJob(ConfigGroup& root, SectionStore& store, ConfigArchive::Mode mode)
+{
+    JobArchive archive(mode, store);
+    archive.SetSection(root.Path());
+    root.Serialize(archive);
+    return archive.Report();
+}
+
 } // namespace
 
 bool IsJobFileHeader(const ConfigGroup& root, const ConfigItem& item)
@@ -65,13 +73,21 @@ bool IsJobFileText(std::string_view bytes)
     return bytes.find('\0') == std::string_view::npos && !SectionStore::Parse(bytes).IsEmpty();
 }
 
+ErrorReport WriteJob(ConfigGroup& root, SectionStore& store)
+{
+    return SerializeJob(root, store, ConfigArchive::Mode::Writing);
+}
+
+ErrorReport ReadJob(ConfigGroup& root, SectionStore& store)
+{
+    return SerializeJob(root, store, ConfigArchive::Mode::Reading);
+}
+
 bool StoreJob(ConfigGroup& root, const std::string& path, JobUi& ui, FileWriter* writer)
 {
     SectionStore store;
-    JobArchive archive(ConfigArchive::Mode::Writing, store);
-    archive.SetSection(root.Path());
-    root.Serialize(archive);
-    OfferReport(archive.Report(), kOneWriteErrorText, kWriteErrorsText, path, ui);
+    const ErrorReport report = WriteJob(root, store);
+    OfferReport(report, kOneWriteErrorText, kWriteErrorsText, path, ui);
 
     std::string failure;
     if (!store.WriteFile(path, &failure, writer)) {
@@ -80,20 +96,18 @@ bool StoreJob(ConfigGroup& root, const std::string& path, JobUi& ui, FileWriter*
         ui.ShowError(kCannotOpenFileText);
         return false;
     }
-    return archive.Report().Count() == 0;
+    return report.Count() == 0;
 }
 
 bool LoadJob(ConfigGroup& root, const std::string& path, JobUi& ui, std::vector<std::string>* readErrors)
 {
     SectionStore store = SectionStore::ReadFile(path);
-    JobArchive archive(ConfigArchive::Mode::Reading, store);
-    archive.SetSection(root.Path());
-    root.Serialize(archive);
-    OfferReport(archive.Report(), kOneReadErrorText, kReadErrorsText, path, ui);
+    const ErrorReport report = ReadJob(root, store);
+    OfferReport(report, kOneReadErrorText, kReadErrorsText, path, ui);
     if (readErrors != nullptr) {
-        *readErrors = archive.Report().Lines();
+        *readErrors = report.Lines();
     }
-    return archive.Report().Count() == 0;
+    return report.Count() == 0;
 }
 
 bool CheckHeader(const ConfigGroup& root, std::string& message)

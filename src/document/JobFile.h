@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ErrorReport.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,7 @@ class ConfigGroup;
 class ConfigItem;
 class FileWriter;
 class JobUi;
+class SectionStore;
 
 /// The texts of a refused job file and of a file that cannot be written. The system quotes them without
 /// a number of its string table, so they live here.
@@ -26,6 +29,13 @@ inline constexpr const char* kJobFileVersion = "1.1";
 /// section of the format and no NUL byte. Anything else (random bytes, UTF-16 text, a foreign binary) is not
 /// a job file, and reading it as one would give a default job as if nothing were wrong.
 bool IsJobFileText(std::string_view bytes);
+
+/// Writes the job tree `root` into `store` as a job file holds it (what StoreJob writes to its file);
+/// returns what could not be written.
+ErrorReport WriteJob(ConfigGroup& root, SectionStore& store);
+/// Reads the job tree `root` from `store` as a job file is read (what LoadJob reads from its file);
+/// returns what could not be read.
+ErrorReport ReadJob(ConfigGroup& root, SectionStore& store);
 
 /// Stores the job tree `root` in the job file at `path`, replacing it atomically. When values could not
 /// be stored, asks through `ui` whether to see the details and shows them on Yes; the file is written in

@@ -4,10 +4,8 @@
 // without a read error.
 
 #include "FuzzDefinition.h"
-#include "document/JobArchive.h"
 #include "document/JobFile.h"
 #include "document/SectionStore.h"
-#include "model/ConfigArchive.h"
 #include "model/ConfigDiff.h"
 #include "model/ErrorReport.h"
 #include "model/JobConfig.h"
@@ -20,28 +18,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace {
-
-/// Reads `store` into `root` as a job file is read; returns the number of values that could not be read.
-size_t ReadInto(ConfigGroup& root, SectionStore& store)
-{
-    JobArchive archive(ConfigArchive::Mode::Reading, store);
-    archive.SetSection(root.Path());
-    root.Serialize(archive);
-    return archive.Report().Count();
-}
-
-SectionStore Written(ConfigGroup& root)
-{
-    SectionStore store;
-    JobArchive archive(ConfigArchive::Mode::Writing, store);
-    archive.SetSection(root.Path());
-    root.Serialize(archive);
-    return store;
-}
-
-} // namespace
 
 // The first byte chooses the edition and the controller validated; the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -59,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     SectionStore store = SectionStore::Parse(bytes);
     std::unique_ptr<JobConfig> read = BuildJobTree(edition, definition);
-    const size_t readErrors = ReadInto(*read, store);
+    const int readErrors = ReadJob(*read, store).Count();
     std::string refusal;
     if (readErrors == 0 && !CheckHeader(*read, refusal)) {
         return 0;
@@ -70,9 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     job->Link();
 
     // Saved and opened again, the job is the same.
-    SectionStore saved = SectionStore::Parse(Written(*job).ToBytes());
+    SectionStore written;
+    WriteJob(*job, written);
+    SectionStore saved = SectionStore::Parse(written.ToBytes());
     std::unique_ptr<JobConfig> reopened = BuildJobTree(edition, definition);
-    if (ReadInto(*reopened, saved) != 0) {
+    if (ReadJob(*reopened, saved).Count() != 0) {
         std::fprintf(stderr, "a saved job reads with errors\n");
         std::abort();
     }

@@ -9,9 +9,8 @@
 #include "comm/ImageEncoder.h"
 #include "comm/LinkCodes.h"
 #include "comm/SimulatedController.h"
-#include "document/JobArchive.h"
+#include "document/JobFile.h"
 #include "document/SectionStore.h"
-#include "model/ConfigArchive.h"
 #include "model/ConfigInt.h"
 #include "model/DefinitionScramble.h"
 #include "model/GeneralConfig.h"
@@ -145,9 +144,7 @@ void ImageSeeds(const fs::path& corpus)
 std::string SavedJob(JobConfig& job)
 {
     SectionStore store;
-    JobArchive archive(ConfigArchive::Mode::Writing, store);
-    archive.SetSection(job.Path());
-    job.Serialize(archive);
+    WriteJob(job, store);
     return store.ToBytes();
 }
 
