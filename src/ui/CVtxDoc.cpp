@@ -10,6 +10,7 @@
 #include "support/TextFormat.h"
 #include "ui/ErrorsDialog.h"
 #include "ui/JobNumberDialog.h"
+#include "ui/QSettingsStore.h"
 #include "ui/UiText.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -37,8 +37,7 @@ CVtxDoc::CVtxDoc(Edition edition, const ProgramDefinition& definition, QWidget* 
 
 QString CVtxDoc::StoredFolder()
 {
-    QSettings settings(QStringLiteral("Tarvelo"), QStringLiteral("vtx73"));
-    QString stored = settings.value(QStringLiteral("%1/%2").arg(kFolderSection, kFolderKey)).toString();
+    const QString stored = ToQString(QSettingsStore().ReadText(kFolderSection, kFolderKey).value_or(""));
     if (!stored.isEmpty() && QFileInfo(stored).isDir()) {
         return stored;
     }
@@ -59,8 +58,7 @@ void CVtxDoc::UseFolder(const QString& folder)
     }
     const QString absolute = QFileInfo(folder).absoluteFilePath();
     m_document.SetFolder(absolute.toStdString());
-    QSettings settings(QStringLiteral("Tarvelo"), QStringLiteral("vtx73"));
-    settings.setValue(QStringLiteral("%1/%2").arg(kFolderSection, kFolderKey), absolute);
+    QSettingsStore().WriteText(kFolderSection, kFolderKey, absolute.toStdString());
 }
 
 void CVtxDoc::OnSaved(const std::string& path)
