@@ -41,7 +41,11 @@ QString CVtxDoc::StoredFolder()
     if (!stored.isEmpty() && QFileInfo(stored).isDir()) {
         return stored;
     }
-    // The documents folder where the desktop has one; the home folder where it has none.
+    return DocumentsFolder();
+}
+
+QString CVtxDoc::DocumentsFolder()
+{
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }

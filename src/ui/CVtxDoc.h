@@ -39,6 +39,9 @@ public:
     /// The folder kept in the settings, when it still exists, else the user's documents folder (the home
     /// folder when there is none).
     static QString StoredFolder();
+    /// The user's documents folder, or the home folder when the desktop has none (a folder that is not
+    /// there would make a file dialog open its own folder instead).
+    static QString DocumentsFolder();
     QWidget* Window() const { return m_window; }
 
     // What the installation is, from "Configuración general".

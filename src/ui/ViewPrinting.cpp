@@ -14,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace {
 
@@ -126,9 +125,7 @@ QString ProposedPdfFolder(const QString& jobPath)
     if (!jobPath.isEmpty() && job.isFile()) {
         return job.absolutePath();
     }
-    // The file dialog would open a folder that is not there in its own folder instead.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return CVtxDoc::DocumentsFolder();
 }
 
 QString ProposedPdfPath(const QWidget& window, const QString& title)
